@@ -42,7 +42,8 @@ INSERT INTO Equipment (id, level, name, imgName, type, isFind) VALUES
     ( 33,  97, '烈阳神枪', 'HolySpear', 1, 1),
     ( 34, 100, '天穹审判杖', 'HolyScepter', 1, 1),
     ( 35, 103, '星陨裂空斧', 'StarAxe', 1, 1),
-    ( 36, 106, '万象星河剑', 'StarSword', 1, 1);
+    ( 36, 106, '万象星河剑', 'StarSword', 1, 1),
+    ( 37, 109, '太虚诛神戟', 'StarHalberd', 1, 1);
 
 -- Armour.
 INSERT INTO Equipment (id, level, name, imgName, type, isFind) VALUES
