@@ -6,8 +6,8 @@ import { INK, blurred, clipped, filtered, linear, mix, picture } from './svg.js'
 
 const { icons } = createRequire(import.meta.url)('@iconify-json/game-icons/icons.json');
 
-// Plain signs that the icon set has only in ornate versions.
-const SIGNS = {
+// Shapes that the icon set lacks, or has only in ornate versions.
+const SHAPES = {
   'sign-close': 'M116 56L256 196 396 56 456 116 316 256 456 396 396 456 256 316 116 456 56 396 196 256 56 116Z',
   'sign-check': 'M24 278L92 210 196 314 424 76 492 144 196 448Z',
   'sign-chevron': 'M190 36L410 256 190 476 118 404 266 256 118 108Z',
@@ -17,13 +17,16 @@ const SIGNS = {
   'sign-video': 'M84 86H428Q488 86 488 146V366Q488 426 428 426H84Q24 426 24 366V146Q24 86 84 86ZM196 160V352L360 256Z',
   'sign-menu': 'M56 56H232V232H56ZM368 26L486 144 368 262 250 144ZM56 280H232V456H56ZM280 290H456V456H280Z',
   'sign-mail': 'M40 96H472L256 286ZM24 120L176 254 24 392ZM488 120V392L336 254ZM197 273L256 324 315 273 472 416H40Z',
+  'orb-ring': `M256 160A166 166 0 0 1 256 492A166 166 0 0 1 256 160ZM256 232A104 104 0 0 0 256 440A104 104 0 0 0 256 232Z
+    M256 14A66 66 0 0 1 256 146A66 66 0 0 1 256 14ZM140 84L182 118 208 152 166 168ZM372 84L346 168 304 152 330 118Z`,
+  'volcano-cone': 'M0 512L110 400 150 330 206 220 240 238 268 224 300 232 350 330 420 410 512 512Z',
 };
 
 export const RENDER_OPTIONS = { font: { loadSystemFonts: false } };
 
 // A figure's path in absolute coordinates, so that it can be cut into its separate outlines.
 export function pathOf(name) {
-  const body = name in SIGNS ? `<path d="${SIGNS[name]}"/>` : icons[name]?.body;
+  const body = name in SHAPES ? `<path d="${SHAPES[name]}"/>` : icons[name]?.body;
   if (!body) throw new Error(`There is no figure named "${name}"`);
   const normalised = new Resvg(picture(512, 512, body), RENDER_OPTIONS).toString();
   return [...normalised.matchAll(/ d="([^"]+)"/g)].map((match) => match[1]).join(' ');
@@ -78,7 +81,7 @@ export function relief(name, tones, { trim, core, outline = 30, depth = 1 } = {}
     `<g opacity=".4">${linear(tones, (fill) => paths(pieces, fill), slant)}</g>` +
     (trim ? linear(trim, (fill) => paths(fittings, fill), slant) : '');
   const lighting =
-    `${edge(-11 * depth, -15 * depth, 9 * depth, mix(tones[2], INK, 0.35), 0.62)}
+    `${edge(-11 * depth, -15 * depth, 9 * depth, mix(tones[2], INK, 0.2), 0.55)}
      <feComposite in2="SourceGraphic" operator="atop" result="shaded"/>
      ${edge(5 * depth, 7 * depth, 0, mix(tones[0], '#ffffff', 0.6), 0.8)}
      <feComposite in2="shaded" operator="atop"/>`;

@@ -2,11 +2,16 @@
 
 import { createAvatar } from '@dicebear/core';
 import * as lorelei from '@dicebear/lorelei';
-import { INK, dice, glow, linear, mix, picture, radial, rays } from './svg.js';
+import { INK, dice, filtered, glow, linear, mix, picture, radial, rays } from './svg.js';
 
 const numbered = (prefix, n) => prefix + String(n).padStart(2, '0');
 const variant = (n) => [numbered('variant', n)];
 const bare = (colour) => [colour.slice(1)];
+
+// Lorelei's hair has no outline of its own, and pale hair would melt into the backdrop.
+const OUTLINE = `<feGaussianBlur in="SourceAlpha" stdDeviation="4"/>
+  <feComponentTransfer result="edge"><feFuncA type="linear" slope="4"/></feComponentTransfer>
+  <feComposite in="SourceGraphic" in2="edge"/>`;
 
 // Drawn on the head's grid of 980 units, behind the neck.
 function costume(style, cloth, trim) {
@@ -50,6 +55,7 @@ export function portrait(number, look) {
       (fill) => `<rect width="192" height="192" fill="${fill}"/>`, 'cy=".42" r=".8"') +
     rays(96, 84, 150, 18, '#ffffff', 0.08) +
     `<g transform="translate(4 -1) scale(.187)">
-       ${costume(pick([0, 1, 2]), pick(look.clothes), pick(['#e8b84a', '#c4cede']))}${head}
+       ${costume(pick([0, 1, 2]), pick(look.clothes), pick(['#e8b84a', '#c4cede']))}
+       ${filtered(OUTLINE, head)}
        ${look.blush ? glow(470, 590, 70, look.blush, 0.5, 45) + glow(700, 580, 36, look.blush, 0.45, 36) : ''}</g>`);
 }

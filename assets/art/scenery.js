@@ -79,7 +79,7 @@ export function battlefield(name, { sky, land, skyline, light, landmarks, mote, 
     band(0, 480, sky) + stars(starCount, 400, roll) + heavenly(light) + clouds(190, 200, haze, roll) +
     ridge(450, 150, 0.62) + ridge(495, 105, 0.38) +
     landmarks.map(([figure, x, size]) =>
-      place(x, 540 - size * 0.44, size, silhouette(figure, tone(0.08)), { flip: x > WIDTH / 2 })).join('') +
+      place(x, 546 - size * 0.44, size, silhouette(figure, tone(0.08)), { flip: x > WIDTH / 2 })).join('') +
     range(SKYLINES.hills(roll), 545, 42, 720, tone(0.1), land) +
     glow(375, 566, 300, haze, 0.36, 46) + stones +
     band(570, 150, [[INK, 0], [INK, 0.7], INK]) + motes(34, 200, 400, mote, roll));
@@ -94,13 +94,13 @@ export function launch() {
   return picture(WIDTH, 1624,
     band(0, 1200, ['#0c0918', '#150e28', '#1f1236', '#30173f', '#5a2445', haze]) + stars(220, 1000, roll) +
     heavenly(['crescent', 620, 190, 38, '#d8c0ff']) + clouds(900, 180, haze, roll) +
-    ridge(1170, 150, 0.75) + ridge(1220, 120, 0.45) + glow(612, 1012, 170, fire, 0.6) +
-    `<path fill="${land}" d="M400 1290L490 1215 520 1204 556 1150 590 1140 596 1056 586 1046V1022H597V1030H607V1022H617
-       V1030H627V1022H638V1046L628 1056 634 1138 680 1146 712 1190 750 1200V1300Z"/>
+    ridge(1170, 150, 0.75) + ridge(1220, 120, 0.45) + range(SKYLINES.hills(roll), 1300, 90, 1624, land, land) +
+    glow(612, 1012, 170, fire, 0.6) +
+    `<path fill="${land}" d="M370 1310L490 1215 520 1204 556 1150 590 1140 596 1056 586 1046V1022H597V1030H607V1022H617
+       V1030H627V1022H638V1046L628 1056 634 1138 680 1146 712 1190 750 1200V1310Z"/>
      <path fill="#ffd766" d="M607 1086V1074Q612 1064 617 1074V1086Z"/>` +
     linear([fire, '#fff0b0'], (fill) =>
       `<path fill="${fill}" d="M614 968C618 988 632 994 628 1010Q624 1022 612 1022C590 1020 594 1000 601 992L604 1000Q602 982 614 968Z"/>`) +
-    range(SKYLINES.hills(roll), 1300, 90, 1624, land, land) +
     [[36, 190], [120, 130], [186, 90]].map(([x, size]) =>
       place(x, 1290 - size * 0.45, size, silhouette('pine-tree', land))).join('') +
     motes(46, 880, 420, fire, roll) + motes(14, 200, 700, fire, roll));

@@ -1,7 +1,7 @@
 // The treatments that the recipes name. Each returns a whole picture as SVG text.
 
 import { halo, pathOf, place, relief, silhouette } from './figures.js';
-import { INK, clipped, dice, glint, glow, linear, mix, picture, radial, rays, spark, times } from './svg.js';
+import { INK, blurred, clipped, dice, glint, glow, linear, mix, newId, picture, radial, rays, spark, times } from './svg.js';
 
 // A ring of runes, as on a summoning circle.
 const sigil = (x, y, radius, colour) =>
@@ -15,40 +15,58 @@ const glowingEyes = ([x, y, gap], colour) => [-1, 1].map((side) =>
   `<path transform="translate(${x + side * gap} ${y}) scale(${side} 1)" d="M-11 4L13-8Q11 11-11 4Z"
      fill="${mix(colour, '#ffffff', 0.6)}" stroke="${INK}" stroke-width="3"/>`).join('');
 
+// Keeps a boss's glow from ending in a straight line at the edge of its picture.
+function fadedAtEdges(body) {
+  const id = newId();
+  return `<mask id="${id}">${blurred(4, '<rect x="10" y="10" width="340" height="340" rx="30" fill="#ffffff"/>')}</mask>
+    <g mask="url(#${id})">${body}</g>`;
+}
+
+// A boss is a stack of figures, the hindmost first. A `twin` is drawn again, mirrored, as wings are.
 // `menace` runs from 0 to 1 over a round: it adds embers, then a rune circle, then rays.
-export function boss(menace, figure, tones, aura, { trim, behind, eyes, size = 280, y = 184, hollow } = {}) {
-  const roll = dice(figure);
+export function boss(menace, aura, ...layers) {
+  const roll = dice(aura);
+  const core = mix(aura, '#ffffff', 0.45);
+  const stack = (draw) => layers.map(([figure, tones, options]) => {
+    const { size, x = 180, y = 184, twin } = options;
+    const placed = place(x, y, size, draw(figure, tones, options), options);
+    return twin ? `${placed}<g transform="matrix(-1 0 0 1 360 0)">${placed}</g>` : placed;
+  }).join('');
   const embers = times(Math.round(menace * 22), () => {
     const angle = roll() * 2 * Math.PI;
     const distance = 115 + roll() * 50;
     return spark(180 + distance * Math.cos(angle), 180 + distance * Math.sin(angle), 1 + roll() * 1.8, aura);
   });
-  const backdrop = (name, backTones, backSize, backY = 176) =>
-    place(180, backY, backSize, relief(name, backTones, { outline: 18, depth: 0.7 }));
   return picture(360, 360,
-    glow(180, 336, 135, '#000000', 0.75, 20) +
-    glow(180, 180, 180, aura, 0.2 + 0.5 * menace) +
-    (menace > 0.7 ? rays(180, 180, 180, 28, aura, 0.85) : '') +
+    glow(180, 330, 150, '#000000', 0.75, 22) +
+    glow(180, 180, 180, aura, 0.2 + 0.4 * menace) +
+    (menace > 0.7 ? rays(180, 180, 180, 28, aura, 0.5) : '') +
     (menace > 0.4 ? sigil(180, 180, 160, mix(aura, '#ffffff', 0.3)) : '') +
-    place(180, y, size, halo(figure, aura, 17, 0.55 + 0.35 * menace)) +
-    (behind ? backdrop(...behind) : '') +
-    place(180, y, size,
-      relief(figure, tones, { trim, core: hollow ? undefined : mix(aura, '#ffffff', 0.45), outline: 24 }) +
+    fadedAtEdges(stack((figure) => halo(figure, aura, 15, 0.55 + 0.25 * menace))) +
+    stack((figure, tones, { trim, size, eyes, lit }) =>
+      relief(figure, tones, { trim, core: lit && core, outline: Math.min(6500 / size, 44), depth: 0.85 }) +
       (eyes ? glowingEyes(eyes, aura) : '')) +
     embers);
 }
 
+// The plate that every piece of a set lies on: a regular polygon with a bright rim.
+const crest = (sides, colour) => radial([mix(colour, INK, 0.35), mix(colour, INK, 0.85)], (fill) =>
+  `<polygon fill="${fill}" stroke="${colour}" stroke-width="3" points="${times(sides, (i) =>
+    `${80 + 76 * Math.sin(2 * Math.PI * i / sides)},${80 + 76 * Math.cos(2 * Math.PI * i / sides)} `)}"/>`);
+
 // Common materials are plain; magic ones have an aura, and the finest also rays and glints.
-export function item(figure, { tones, trim, aura, radiant }) {
+export function item(figure, { tones, trim, aura, radiant, crestSides }) {
   return picture(160, 160,
-    (radiant ? rays(80, 80, 80, 16, aura, 0.7) : '') +
-    place(80, 80, 126, halo(figure, aura ?? '#8f82a8', 22, aura ? 0.8 : 0.3) + relief(figure, tones, { trim })) +
+    (crestSides ? crest(crestSides, aura) : '') +
+    (radiant ? rays(80, 80, 80, 16, aura, 0.35) : '') +
+    place(80, 80, crestSides ? 116 : 130,
+      halo(figure, aura ?? '#8f82a8', 20, aura ? 0.65 : 0.35) + relief(figure, tones, { trim, depth: 0.7 })) +
     (radiant ? glint(130, 34, 13) + glint(28, 118, 8) + glint(142, 58, 5) : ''));
 }
 
 export const icon = (figure, tones, { trim, aura, core, turn, flip, size = 112 } = {}) => picture(128, 128,
   (aura ? glow(64, 64, 64, aura, 0.8) : '') +
-  place(64, 64, size, relief(figure, tones, { trim, core, outline: 34 }), { turn, flip }));
+  place(64, 64, size, relief(figure, tones, { trim, core, outline: 34, depth: 0.7 }), { turn, flip }));
 
 // One colour and no outline, for pictures that the screens tint or dim.
 export const flat = (figure, colour, size) => picture(128, 128, place(64, 64, size, silhouette(figure, colour)));
@@ -67,7 +85,7 @@ export function tile(figure, [light, middle, dark], { rim = light, badge } = {})
     linear([rim, mix(rim, dark, 0.7)], (fill) => face(0, `fill="${fill}"`)) +
     radial([mix(middle, light, 0.25), middle, dark, shade], (fill) => face(4, `fill="${fill}"`), 'cy=".35" r=".95"') +
     clipped(face(4, ''), '<path d="M0 0H112V34Q56 34 0 62Z" fill="#ffffff" opacity=".09"/>') +
-    place(56, 56, 80, emblem(figure, ['#ffffff', mix(light, '#ffffff', 0.35)], 26)) +
+    place(56, 56, 84, emblem(figure, ['#ffffff', mix(light, '#ffffff', 0.35)], 26)) +
     (badge ? place(23, 21, 30, emblem(badge, ['#fff6c0', '#ffbe2e'], 90), { turn: -18 }) : ''));
 }
 
@@ -109,7 +127,7 @@ const GLOW_FRAMES = 12;
 // Frames side by side. Every motion repeats after exactly one pass, so the loop has no jump.
 export function glowStrip(colour) {
   const bright = mix(colour, '#ffffff', 0.55);
-  const whirl = (count, phase, reach, tint) => radial([[tint, 0.2], [tint, 0.9], [tint, 0.85], [tint, 0]],
+  const whirl = (count, phase, reach, tint) => radial([[tint, 0], [tint, 0.4], [tint, 0.9], [tint, 0.1]],
     (fill) => times(count, (i) => `<path transform="rotate(${360 * (i + phase) / count})" fill="${fill}"
       d="M0-18Q${reach * 0.5} ${-reach * 0.5} -8 ${-reach}Q${reach * 0.1} ${-reach * 0.55} -16-22Z"/>`),
     `gradientUnits="userSpaceOnUse" cx="0" cy="0" r="${reach}"`);
@@ -122,7 +140,8 @@ export function glowStrip(colour) {
     });
     return `<g transform="translate(${160 * index + 80} 80)">
       ${glow(0, 0, 79, colour, 0.8 + 0.12 * Math.sin(2 * Math.PI * phase))}
-      ${whirl(9, phase, 79, colour)}<g transform="scale(-1 1)">${whirl(7, phase, 66, bright)}</g>${sparks}</g>`;
+      ${blurred(2, `${whirl(9, phase, 77, colour)}
+        <g transform="scale(-1 1)" opacity=".5">${whirl(7, phase, 66, bright)}</g>`)}${sparks}</g>`;
   }));
 }
 
