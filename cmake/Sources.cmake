@@ -1,0 +1,18 @@
+# Sorts the sources below `folder` into <prefix>_qt, <prefix>_screens and <prefix>_rules.
+# The folder that a file lies in decides its layer, so a new file needs no entry anywhere.
+function(glob_by_layer prefix folder)
+    get_filename_component(root ${folder} ABSOLUTE)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${root} ${root}/*.cpp)
+    foreach(file IN LISTS files)
+        if(file MATCHES "^platform/qt/")
+            list(APPEND qt ${root}/${file})
+        elseif(file MATCHES "(^|/)(ui|widgets)/")
+            list(APPEND screens ${root}/${file})
+        elseif(NOT file STREQUAL "main.cpp")
+            list(APPEND rules ${root}/${file})
+        endif()
+    endforeach()
+    set(${prefix}_qt ${qt} PARENT_SCOPE)
+    set(${prefix}_screens ${screens} PARENT_SCOPE)
+    set(${prefix}_rules ${rules} PARENT_SCOPE)
+endfunction()
