@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Whole-file operations. Each throws std::system_error when it fails.
+namespace Files {
+
+bool Exists(const std::string& path);
+std::string Read(const std::string& path);
+
+/// Replaces the file so that a crash or a full disk leaves either all of the old bytes or all of the new.
+void WriteAtomically(const std::string& path, std::string_view bytes);
+
+} // namespace Files
