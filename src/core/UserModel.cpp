@@ -1,0 +1,168 @@
+#include "core/UserModel.h"
+
+#include "core/Dispatcher.h"
+#include "core/Formulas.h"
+#include "core/Saturate.h"
+#include "core/Text.h"
+
+UserModel::DropRecord UserModel::NoDrops() {
+    return {{Define::DropWay::BossDead, 0}, {Define::DropWay::Research, 0}};
+}
+
+std::map<Define::QualityType, bool> UserModel::EveryQuality() {
+    std::map<Define::QualityType, bool> kept;
+    for (const Define::QualityType quality : Define::QualityTypes)
+        kept[quality] = true;
+    return kept;
+}
+
+void UserModel::addMoney(const BigInt& num, bool isSilent) {
+    money2 += num;
+    if (!isSilent)
+        Dispatcher::Instance().BroadEvent(Define::NoticeType::MoneyChange);
+}
+
+void UserModel::addMoney(Decimal num, bool isSilent) {
+    addMoney(num.ToBigInt(), isSilent);
+}
+
+void UserModel::EarnForDamage(const BigInt& damage) {
+    addMoney(BigInt(damage).Scale(int64_t{100} + Util::GetGoldMuiltiple(), 100), false);
+}
+
+void UserModel::addDiamond(Decimal num) {
+    if (num < 0)
+        Text::AddToCounter(consumeDiamond2, (-num).ToInt64());
+    diamond2 += num;
+    Dispatcher::Instance().BroadEvent(Define::NoticeType::DiamondChange, num);
+}
+
+int32_t UserModel::TaiTanShi() const {
+    return Text::ParseInt32(taiTanShiNum).value_or(0);
+}
+
+int32_t UserModel::getHeroUniqID() {
+    return std::exchange(heroUniqID, SaturatingAdd(heroUniqID, 1));
+}
+
+void UserModel::StoreLiveValues() {
+    money2Store = money2.ToString();
+    diamond = diamond2.Get();
+}
+
+void UserModel::RestoreLiveValues() {
+    money2 = BigInt::Parse(money2Store).value_or(0);
+    diamond2 = diamond;
+}
+
+void UserModel::Serialize(Archive& archive) {
+    archive.Field("isFirstPlay", isFirstPlay);
+    archive.Field("UID", UID);
+    archive.Field("money", money);
+    archive.Field("money2Store", money2Store);
+    archive.Field("money2", money2);
+    archive.Field("diamond", diamond);
+    archive.Field("diamond2", diamond2);
+    archive.Field("adNum", adNum);
+    archive.Field("adGetDiamondNum", adGetDiamondNum);
+    archive.Field("consumeDiamond", consumeDiamond);
+    archive.Field("consumeQiangHuaShi", consumeQiangHuaShi);
+    archive.Field("consumeShuaXinQuan", consumeShuaXinQuan);
+    archive.Field("consumeJiNengShangXianShi", consumeJiNengShangXianShi);
+    archive.Field("consumeJiNengZhuanHuanShi", consumeJiNengZhuanHuanShi);
+    archive.Field("consumeDiamond2", consumeDiamond2);
+    archive.Field("consumeQiangHuaShi2", consumeQiangHuaShi2);
+    archive.Field("consumeShuaXinQuan2", consumeShuaXinQuan2);
+    archive.Field("consumeJiNengShangXianShi2", consumeJiNengShangXianShi2);
+    archive.Field("consumeJiNengZhuanHuanShi2", consumeJiNengZhuanHuanShi2);
+    archive.Field("consumeTaiTanShi", consumeTaiTanShi);
+    archive.Field("lastSaveTime", lastSaveTime);
+    archive.Field("lastExitTime", lastExitTime);
+    archive.Field("lastSaveTime2", lastSaveTime2);
+    archive.Field("lastEnterTime", lastEnterTime);
+    archive.Field("playTotalTime", playTotalTime);
+    archive.Field("heroUniqID", heroUniqID);
+    archive.Field("dailyRewardStep", dailyRewardStep);
+    archive.Field("lastDailyRewardTime", lastDailyRewardTime);
+    archive.Field("todaySellItemDiamond", todaySellItemDiamond);
+    archive.Field("upgradeBtnType", upgradeBtnType);
+    archive.Field("settingHidenHurtNum", settingHidenHurtNum);
+    archive.Field("versionRecorder", versionRecorder);
+    archive.Field("gameVersion", gameVersion);
+    archive.Field("isOpenLiuHaiPing", isOpenLiuHaiPing);
+    archive.Field("upScreenPos", upScreenPos);
+    archive.Field("downScreenPos", downScreenPos);
+    archive.Field("dialogScale", dialogScale);
+    archive.Field("giftRecord", giftRecord);
+    archive.Field("adColdDownTimeMap", adColdDownTimeMap);
+    archive.Field("todayFreeVideoTimes", todayFreeVideoTimes);
+    archive.Field("todayFreeVideoTimes2", todayFreeVideoTimes2);
+    archive.Field("todayWatchVideoTimes", todayWatchVideoTimes);
+    archive.Field("autoAttackTime", autoAttackTime);
+    archive.Field("isAutoAttack", isAutoAttack);
+    archive.Field("doubleAttackTime", doubleAttackTime);
+    archive.Field("isDoubleAttack", isDoubleAttack);
+    archive.Field("jrt", jrt);
+    archive.Field("jrt2", jrt2);
+    archive.Field("tjr", tjr);
+    archive.Field("bagOrderType", bagOrderType);
+    archive.Field("bagOrderWordID", bagOrderWordID);
+    archive.Field("bagOrderSkillID", bagOrderSkillID);
+    archive.Field("settingHidenHurtUnit", settingHidenHurtUnit);
+    archive.Field("nextAddReflushWorldTimes", nextAddReflushWorldTimes);
+    archive.Field("settingQuality", settingQuality);
+    archive.Field("lastTreasureTime", lastTreasureTime);
+    archive.Field("todayTreatureTimes", todayTreatureTimes);
+    archive.Field("round", round);
+    archive.Field("curRound", curRound);
+    archive.Field("lastLeadUpAttackDateTime", lastLeadUpAttackDateTime);
+    archive.Field("todayMinerDiamond", todayMinerDiamond);
+    archive.Field("totalMinerDiamond", totalMinerDiamond);
+    archive.Field("isVIP", isVIP);
+    archive.Field("freeDoubleAttackTimes", freeDoubleAttackTimes);
+    archive.Field("freeAutoAttackTimes", freeAutoAttackTimes);
+    archive.Field("normalReflushWorldTimes", normalReflushWorldTimes);
+    archive.Field("totalBossReflushTimes", totalBossReflushTimes);
+    archive.Field("jiNengShangXianShiRecord", jiNengShangXianShiRecord);
+    archive.Field("jiNengShangZhuanHuanShiRecord", jiNengShangZhuanHuanShiRecord);
+    archive.Field("zhufu", zhufu);
+    archive.Field("taiTanShiNum", taiTanShiNum);
+    archive.Field("bossSkillSeed", bossSkillSeed);
+    archive.Field("version110init", version110init);
+    archive.Field("version114init", version114init);
+    archive.Field("version120init", version120init);
+    archive.Field("version123init", version123init);
+    archive.Field("version135init", version135init);
+    archive.Field("version136init", version136init);
+    archive.Field("isCompass", isCompass);
+    archive.Field("isShowEquipBaseProp", isShowEquipBaseProp);
+    archive.Field("isShowHeroBaseProp", isShowHeroBaseProp);
+    archive.Field("isShowHurtPerSecond", isShowHurtPerSecond);
+    archive.Field("isShowAutoSellInfo", isShowAutoSellInfo);
+    archive.Field("MaxFloatHurtGrid", MaxFloatHurtGrid);
+    archive.Field("treasureRandomReward", treasureRandomReward);
+    archive.Field("createTime", createTime);
+    archive.Field("expandBagTimes", expandBagTimes);
+    archive.Field("expandBossReflushTimes", expandBossReflushTimes);
+    archive.Field("fightHeroOrder", fightHeroOrder);
+    archive.Field("soundMusicVolume", soundMusicVolume);
+    archive.Field("soundEffectVolume", soundEffectVolume);
+    archive.Field("isHideBackground", isHideBackground);
+    archive.Field("isAutoNextBoss", isAutoNextBoss);
+    archive.Field("isShowRongLianXiaoFei", isShowRongLianXiaoFei);
+    archive.Field("isShowJingLianXiaoFei", isShowJingLianXiaoFei);
+    archive.Field("isShowEquipWidget", isShowEquipWidget);
+    archive.Field("isShowPropArrow", isShowPropArrow);
+    archive.Field("isShowEquipOrder", isShowEquipOrder);
+    archive.Field("isShowHeroOrder", isShowHeroOrder);
+    archive.Field("dm", dm);
+    archive.Field("dailyFlushBossTimes", dailyFlushBossTimes);
+    archive.Field("maxAttack", maxAttack);
+    archive.Field("shendianResetTimes", shendianResetTimes);
+    archive.Field("chooseRankType", chooseRankType);
+    archive.Field("zbbd", zbbd);
+    archive.Field("chooseBossScrollPos", chooseBossScrollPos);
+    archive.Field("assistEndTime", assistEndTime);
+    archive.Field("nextCallAssistTime", nextCallAssistTime);
+    archive.Field("tmpAssistInfo", tmpAssistInfo);
+}
