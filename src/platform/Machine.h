@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+class AdNetwork;
 class Clock;
 class DeviceSettings;
 class HttpClient;
@@ -57,6 +58,8 @@ public:
     const std::string dataDir;
     const std::string deviceID;
 
+    /// Null on a machine that shows no videos.
+    AdNetwork* ads = nullptr;
     /// Game seconds per real second. At 0 no step runs, but dialogs still answer.
     float timeScale = 1;
 };

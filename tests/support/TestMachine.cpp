@@ -61,6 +61,7 @@ GameTime TestMachine::StartTime() {
 
 TestMachine::TestMachine()
     : clock(StartTime().ToUnix(), 1), machine({app, clock, http, settings, dataDir.path, "test-device"}) {
+    machine.ads = &ads;
     Global::Reset();
     Global::UseProfile({});
     Global::prompter = prompts;

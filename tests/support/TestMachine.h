@@ -6,6 +6,7 @@
 #include "platform/HttpClient.h"
 #include "platform/Machine.h"
 #include "playtest/ManualClock.h"
+#include "support/FakeAds.h"
 #include "support/TempDir.h"
 
 #include <memory>
@@ -90,6 +91,7 @@ public:
     ManualClock clock;
     FakeHttp http;
     MemorySettings settings;
+    FakeAds ads{app};
     Machine machine;
     const std::shared_ptr<RecordingPrompter> prompts = std::make_shared<RecordingPrompter>();
 };
