@@ -45,7 +45,7 @@ void ClearBonuses() {
 void Reset() {
     profileListener.RemoveNotifications();
     Clear(userModel, heroModel, bossModel, bagModel, recruitModel, mailModel);
-    Clear(db, prompter, minBundleVersion, curBundleVersion, bossMap, roundBossSkills);
+    Clear(db, prompter, isLoadableSave, minBundleVersion, curBundleVersion, bossMap, roundBossSkills);
     Clear(skillPool, bossSkillPool, debufPool, buffPool, suitPool);
     ClearBonuses();
     dontSave = false;

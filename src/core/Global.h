@@ -81,6 +81,9 @@ struct SaveSettings {
     std::string_view password;
 };
 extern const SaveSettings saveSettings;
+/// Whether these bytes are a save that can be played. The shell sets it along with the models; any thread may
+/// call it.
+inline bool (*isLoadableSave)(std::string_view container);
 
 /// The refines without a rare grade after which it is guaranteed.
 extern const std::map<Define::WordQualify, int32_t> baodiSetting;

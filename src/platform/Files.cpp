@@ -74,13 +74,17 @@ void WriteAtomically(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + ".tmp";
     try {
         WriteAndFlush(temporary, bytes);
-        if (std::rename(temporary.c_str(), path.c_str()) != 0)
-            Fail(path);
+        Rename(temporary, path);
     } catch (const std::system_error&) {
         ::unlink(temporary.c_str());
         throw;
     }
-    FlushFolderOf(path);
+}
+
+void Rename(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        Fail(to);
+    FlushFolderOf(to);
 }
 
 } // namespace Files

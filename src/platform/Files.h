@@ -11,5 +11,6 @@ std::string Read(const std::string& path);
 
 /// Replaces the file so that a crash or a full disk leaves either all of the old bytes or all of the new.
 void WriteAtomically(const std::string& path, std::string_view bytes);
+void Rename(const std::string& from, const std::string& to);
 
 } // namespace Files

@@ -1,0 +1,110 @@
+#include "core/SaveStore.h"
+
+#include "core/Define.h"
+#include "core/Global.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Machine.h"
+
+#include <fmt/core.h>
+
+#include <system_error>
+
+namespace SaveStore {
+namespace {
+
+std::string SavePath() {
+    return Machine::Current().DataPath(Global::saveSettings.path);
+}
+
+std::string BackupPath() {
+    return Machine::Current().DataPath(Define::BackUpSaveFileName);
+}
+
+bool IsLoadable(std::string_view container) {
+    return Global::isLoadableSave && Global::isLoadableSave(container);
+}
+
+std::optional<std::string> TryRead(const std::string& path) {
+    try {
+        return Files::Read(path);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> ReadIfLoadable(const std::string& path) {
+    std::optional<std::string> container = TryRead(path);
+    return container && IsLoadable(*container) ? std::move(container) : std::nullopt;
+}
+
+void Replace(std::string_view container) {
+    if (const std::optional<std::string> former = ReadIfLoadable(SavePath()))
+        Files::WriteAtomically(BackupPath(), *former);
+    Files::WriteAtomically(SavePath(), container);
+}
+
+// Numbered, because an earlier one may be all that is left of a character.
+void MoveAside(const std::string& path) {
+    const auto name = [&](int number) { return fmt::format("{}.unreadable-{}", path, number); };
+    int number = 1;
+    while (Files::Exists(name(number)))
+        ++number;
+    Files::Rename(path, name(number));
+}
+
+/// Runs a change of the files after which this run of the game must not save again.
+template <class Change>
+bool ChangeForNextStart(Change change) {
+    const std::lock_guard lock(Util::saveFileLock);
+    try {
+        change();
+    } catch (const std::system_error& error) {
+        Log::Error("恢复存档失败:", error);
+        return false;
+    }
+    Global::dontSave = true;
+    return true;
+}
+
+} // namespace
+
+bool HasSave() {
+    return Files::Exists(SavePath());
+}
+
+bool HasBackup() {
+    return Files::Exists(BackupPath());
+}
+
+std::optional<std::string> Read() {
+    const std::lock_guard lock(Util::saveFileLock);
+    return TryRead(SavePath());
+}
+
+void Write(std::string_view container) {
+    const std::lock_guard lock(Util::saveFileLock);
+    // Tested under the lock: a restore may have come in while this save was being encoded.
+    if (!Global::dontSave)
+        Replace(container);
+}
+
+bool Restore(std::string_view download) {
+    return IsLoadable(download) && ChangeForNextStart([&] { Replace(download); });
+}
+
+bool RestoreBackup() {
+    return ChangeForNextStart([] {
+        if (HasSave())
+            MoveAside(SavePath());
+        if (!HasBackup())
+            return;
+        // A backup that does not load goes too, or every later start would offer it again.
+        if (const std::string backup = Files::Read(BackupPath()); IsLoadable(backup))
+            Files::WriteAtomically(SavePath(), backup);
+        else
+            MoveAside(BackupPath());
+    });
+}
+
+} // namespace SaveStore
