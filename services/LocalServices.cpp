@@ -1,17 +1,14 @@
 #include "services/LocalServices.h"
 
-#include "core/API.h"
-#include "core/Archive.h"
+#include "services/Routes.h"
 
-#include <fmt/chrono.h>
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include <thread>
 
 namespace {
 
-constexpr int32_t NewestBuild = 69;
-constexpr int32_t OldestAcceptedBuild = 69;
 constexpr size_t WorkerThreads = 4;
 
 int64_t MachineTime() {
@@ -19,9 +16,10 @@ int64_t MachineTime() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-template <class Record>
-void Answer(httplib::Response& response, const Record& record) {
-    response.set_content(ToJson(record), "application/json");
+/// Lets a restart take its port back at once. The default would also let two servers share one port.
+void ReuseAddress(socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
 } // namespace
@@ -34,7 +32,8 @@ public:
         http.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
         // An idle connection would hold a worker, and with it the end of the game, until it timed out.
         http.set_keep_alive_max_count(1);
-        AddRoutes();
+        http.set_socket_options(ReuseAddress);
+        Services::AddRoutes(http, options);
         Listen();
     }
 
@@ -46,22 +45,6 @@ public:
     std::string Url() const { return fmt::format("http://{}:{}", options.host, options.port); }
 
 private:
-    void AddRoutes() {
-        http.Get("/rest/api3.do", [this](const httplib::Request&, httplib::Response& response) {
-            Answer(response, API::ResponseTime{.data = {.t = std::to_string(options.now())}});
-        });
-        http.Get("/getSysTime.do", [this](const httplib::Request&, httplib::Response& response) {
-            constexpr int64_t ZoneSeconds = 8 * 3600;
-            const std::tm time = fmt::gmtime(static_cast<std::time_t>(options.now() / 1000 + ZoneSeconds));
-            Answer(response, API::ReponseTimeSuning{.sysTime1 = fmt::format("{:%Y%m%d%H%M%S}", time),
-                                                    .sysTime2 = fmt::format("{:%Y-%m-%d %H:%M:%S}", time)});
-        });
-        http.Post(API::RequestVersionInfoV2::Path, [](const httplib::Request&, httplib::Response& response) {
-            Answer(response, API::ResponseVersionInfoV2{.minBundleVersion = OldestAcceptedBuild,
-                                                        .curBundleVersion = NewestBuild});
-        });
-    }
-
     void Listen() {
         if (options.port == 0)
             options.port = http.bind_to_any_port(options.host);

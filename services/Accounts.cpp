@@ -1,0 +1,131 @@
+#include "services/Accounts.h"
+
+#include "services/Characters.h"
+#include "services/Crypto.h"
+
+namespace Services {
+namespace {
+
+constexpr size_t MinAccountLength = 6;
+constexpr size_t MaxAccountLength = 12;
+constexpr size_t SaltBytes = 16;
+
+struct StoredPassword {
+    std::string salt;
+    std::string hash;
+};
+
+/// In UTF-16 units, as the game counts it.
+size_t Length(std::string_view text) {
+    size_t units = 0;
+    for (const unsigned char byte : text) {
+        const bool isContinuation = (byte & 0xC0) == 0x80;
+        const bool needsSurrogates = byte >= 0xF0;
+        units += isContinuation ? 0 : needsSurrogates ? 2 : 1;
+    }
+    return units;
+}
+
+// Hashing is slow, so neither of these two holds the database meanwhile.
+
+StoredPassword NewPassword(const std::string& password) {
+    if (password.empty())
+        throw Refusal("密码不能为空");
+    const std::string salt = RandomBytes(SaltBytes);
+    return {salt, HashPassword(password, salt)};
+}
+
+void RequirePassword(const Context& context, const std::string& account, const std::string& password) {
+    StoredPassword stored;
+    {
+        Database database(context);
+        SQLite::Statement row = database.Select("select salt, hash from account where name = ?", account);
+        if (row.executeStep())
+            stored = {row.getColumn("salt").getString(), row.getColumn("hash").getString()};
+    }
+    if (!AreSameSecret(HashPassword(password, stored.salt), stored.hash))
+        throw Refusal("账号或密码错误");
+}
+
+/// The name and the face are those of the character's last rank record.
+std::optional<API::BindCharaInfo> BoundCharacter(Database& database, const std::string& account) {
+    SQLite::Statement row = database.Select("select boundUid, headImgID, standing.name, round from account "
+                                            "left join standing on uid = boundUid "
+                                            "where account.name = ? and boundUid is not null",
+                                            account);
+    if (!row.executeStep())
+        return std::nullopt;
+    return API::BindCharaInfo{.uid = row.getColumn("boundUid").getString(),
+                              .headImg = row.getColumn("headImgID").getInt(),
+                              .nickname = row.getColumn("name").getString(),
+                              .round = row.getColumn("round").getInt()};
+}
+
+std::string WithStartHidden(const std::string& deviceID) {
+    constexpr size_t ShownBytes = 4;
+    constexpr size_t MinHiddenBytes = 12;
+    if (deviceID.size() < MinHiddenBytes + ShownBytes)
+        return std::string(deviceID.size(), '*');
+    const size_t hidden = deviceID.size() - ShownBytes;
+    return std::string(hidden, '*') + deviceID.substr(hidden);
+}
+
+} // namespace
+
+API::RegisterResponse Register(const Context& context, const API::RegisterRequest& request) {
+    const size_t length = Length(request.account);
+    if (length < MinAccountLength || length > MaxAccountLength)
+        throw Refusal("账号必须是6-12之间");
+    const StoredPassword password = NewPassword(request.password);
+    Database database(context);
+    if (database.Run("insert or ignore into account (name, salt, hash) values (?, ?, ?)", request.account,
+                     Blob{password.salt}, Blob{password.hash}) == 0)
+        throw Refusal("账号已存在");
+    database.Commit();
+    return {};
+}
+
+API::LoginResponse Login(const Context& context, const API::LoginRequest& request) {
+    RequireID(request.deviceID);
+    RequirePassword(context, request.account, request.password);
+    Database database(context);
+    database.Run("insert or ignore into login values (?, ?)", request.account, request.deviceID);
+    database.Run("update account set lastLoginDeviceID = ? where name = ?", request.deviceID,
+                 request.account);
+    const std::optional<API::BindCharaInfo> bound = BoundCharacter(database, request.account);
+    database.Commit();
+    return {.isBindChara = bound.has_value(), .bindCharaInfo = bound.value_or(API::BindCharaInfo())};
+}
+
+API::ChangePasswordResponse ChangePassword(const Context& context,
+                                           const API::ChangePasswordRequest& request) {
+    RequirePassword(context, request.account, request.oldPassword);
+    const StoredPassword password = NewPassword(request.newPasswrod);
+    Database database(context);
+    database.Run("update account set salt = ?, hash = ? where name = ?", Blob{password.salt},
+                 Blob{password.hash}, request.account);
+    database.Commit();
+    return {};
+}
+
+API::BindUidResponse BindUid(const Context& context, const API::BindUidRequest& request) {
+    Database database(context);
+    RequireLogin(database, request.account, request.deviceID);
+    Claim(database, request.uid, request.deviceID);
+    database.Run("update account set boundUid = null where boundUid = ?", request.uid);
+    database.Run("update account set boundUid = ? where name = ?", request.uid, request.account);
+    database.Commit();
+    return {};
+}
+
+API::GetAccountInfoResponse GetAccountInfo(const Context& context,
+                                           const API::GetAccountInfoRequest& request) {
+    Database database(context);
+    SQLite::Statement row =
+        database.Select("select lastLoginDeviceID from account where name = ?", request.account);
+    if (!row.executeStep())
+        throw Refusal("账号不存在");
+    return {.lastLoginDeviceID = WithStartHidden(row.getColumn(0).getString())};
+}
+
+} // namespace Services

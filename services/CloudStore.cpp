@@ -1,0 +1,78 @@
+#include "services/CloudStore.h"
+
+#include "services/Characters.h"
+#include "services/Crypto.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+
+namespace Services {
+namespace {
+
+constexpr int64_t SignatureSeconds = 600;
+
+/// "<expiry>:<HMAC>".
+std::string Signature(Database& database, std::string_view verb, const std::string& uid, int64_t expiry) {
+    SQLite::Statement secret = database.Select("select bytes from secret");
+    secret.executeStep();
+    const std::string signedText = fmt::format("{}\n{}\n{}", verb, uid, expiry);
+    return fmt::format("{}:{}", expiry, Hmac(secret.getColumn(0).getString(), signedText));
+}
+
+API::SignResponse Sign(const Context& context, Database& database, std::string_view verb,
+                       const std::string& uid) {
+    return {.sign = Signature(database, verb, uid, context.now + SignatureSeconds)};
+}
+
+} // namespace
+
+API::SignResponse SignQuery(const Context& context, const API::QueryCloudSaveRequest& request) {
+    Database database(context);
+    RequireAccess(database, request.uid, request.deviceID);
+    return Sign(context, database, "HEAD", request.uid);
+}
+
+API::SignResponse SignDownload(const Context& context, const API::GetCloudSaveRequest& request) {
+    Database database(context);
+    RequireLogin(database, request.account, request.deviceID);
+    if (!database.Finds("select 1 from account where name = ? and boundUid = ?", request.account,
+                        request.uid))
+        throw Refusal("该账号没有绑定此角色");
+    if (!database.Finds("select 1 from save where uid = ?", request.uid))
+        throw Refusal("该角色还没有云存档");
+    return Sign(context, database, "GET", request.uid);
+}
+
+API::SignResponse SignUpload(const Context& context, const API::PutCloudSaveRequest& request) {
+    Database database(context);
+    Claim(database, request.uid, request.deviceID);
+    database.Commit();
+    return Sign(context, database, "PUT", request.uid);
+}
+
+bool IsSigned(const Context& context, std::string_view verb, const std::string& uid,
+              const std::string& sign) {
+    int64_t expiry = 0;
+    std::from_chars(sign.data(), sign.data() + sign.size(), expiry);
+    if (expiry < context.now)
+        return false;
+    Database database(context);
+    return AreSameSecret(sign, Signature(database, verb, uid, expiry));
+}
+
+std::optional<StoredSave> ReadSave(const Context& context, const std::string& uid) {
+    Database database(context);
+    SQLite::Statement row = database.Select("select modified, bytes from save where uid = ?", uid);
+    if (!row.executeStep())
+        return std::nullopt;
+    return StoredSave{row.getColumn("modified").getInt64(), row.getColumn("bytes").getString()};
+}
+
+void WriteSave(const Context& context, const std::string& uid, std::string_view bytes) {
+    Database database(context);
+    database.Run("insert or replace into save values (?, ?, ?)", uid, context.now, Blob{bytes});
+    database.Commit();
+}
+
+} // namespace Services

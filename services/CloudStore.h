@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/API.h"
+#include "services/Context.h"
+
+#include <optional>
+#include <string_view>
+
+// The store of saves, and the three endpoints that sign requests to it.
+namespace Services {
+
+API::SignResponse SignQuery(const Context& context, const API::QueryCloudSaveRequest& request);
+API::SignResponse SignDownload(const Context& context, const API::GetCloudSaveRequest& request);
+API::SignResponse SignUpload(const Context& context, const API::PutCloudSaveRequest& request);
+
+/// Whether `sign` was made here for this verb and this character, and has not expired.
+bool IsSigned(const Context& context, std::string_view verb, const std::string& uid, const std::string& sign);
+
+struct StoredSave {
+    /// Seconds since 1970 UTC.
+    int64_t modified = 0;
+    std::string bytes;
+};
+
+std::optional<StoredSave> ReadSave(const Context& context, const std::string& uid);
+void WriteSave(const Context& context, const std::string& uid, std::string_view bytes);
+
+} // namespace Services
