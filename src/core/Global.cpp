@@ -44,7 +44,7 @@ void ClearBonuses() {
 
 void Reset() {
     profileListener.RemoveNotifications();
-    Clear(userModel, heroModel, bossModel, bagModel, recruitModel, mailModel);
+    Clear(userModel, heroModel, bossModel, bagModel, recruitModel, mailModel, shopModel, titleModel);
     Clear(db, prompter, isLoadableSave, minBundleVersion, curBundleVersion, bossMap, roundBossSkills);
     Clear(skillPool, bossSkillPool, debufPool, buffPool, suitPool);
     ClearBonuses();

@@ -19,7 +19,9 @@ class ISkill;
 class MailModel;
 class Prompter;
 class RecruitModel;
+class ShopModel;
 class SqliteService;
+class TitleModel;
 class UserModel;
 namespace Buff {
 class IBuff;
@@ -42,6 +44,10 @@ inline std::shared_ptr<BossModel> bossModel;
 inline std::shared_ptr<BagModel> bagModel;
 inline std::shared_ptr<RecruitModel> recruitModel;
 inline std::shared_ptr<MailModel> mailModel;
+
+// Made when the main scene starts, and never saved.
+inline std::shared_ptr<ShopModel> shopModel;
+inline std::shared_ptr<TitleModel> titleModel;
 
 inline std::shared_ptr<SqliteService> db;
 inline std::shared_ptr<Prompter> prompter;
