@@ -5,6 +5,21 @@
 #include "core/Saturate.h"
 #include "core/Text.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// Far beyond any play, and low enough that a boss's level fits 32 bits.
+constexpr int32_t MaxRound = 1'000'000;
+
+template <class T>
+bool IsWithin(T value, T lowest, T highest) {
+    return lowest <= value && value <= highest;
+}
+
+} // namespace
+
 UserModel::DropRecord UserModel::NoDrops() {
     return {{Define::DropWay::BossDead, 0}, {Define::DropWay::Research, 0}};
 }
@@ -53,6 +68,33 @@ void UserModel::StoreLiveValues() {
 void UserModel::RestoreLiveValues() {
     money2 = BigInt::Parse(money2Store).value_or(0);
     diamond2 = diamond;
+}
+
+void UserModel::Validate() const {
+    const auto require = [](bool isMet, const char* subject) {
+        if (!isMet)
+            throw std::runtime_error(std::string("the profile has impossible ") + subject);
+    };
+    // A first run saves only once it has made the character.
+    require(!isFirstPlay, "origins");
+    require(IsWithin(round, 0, MaxRound) && IsWithin(curRound, 0, round), "rounds");
+    require(std::min({expandBagTimes, expandBossReflushTimes, dailyRewardStep, todayTreatureTimes,
+                      todayMinerDiamond, normalReflushWorldTimes}) >= 0,
+            "counts");
+    for (const auto& [type, blessing] : zhufu)
+        require(blessing->Type() == type, "blessings");
+
+    using namespace Define;
+    require(IsWithin(upgradeBtnType, UpgradeBtnType::Single, UpgradeBtnType::MAX) &&
+                IsWithin(fightHeroOrder, HeroOrderType::Order, HeroOrderType::Skill) &&
+                IsWithin(bagOrderType, BagOrderType::OrderID, BagOrderType::Skill) &&
+                IsWithin(chooseRankType, RankType::XinRenWang, RankType::DengJiBang) &&
+                IsWithin(settingHidenHurtUnit, ChinaNumberUnit::Normal, ChinaNumberUnit::Liang),
+            "settings");
+    // Beyond these the screen could not be used, not even to set them back.
+    require(IsWithin(upScreenPos, 0.0f, 1.0f) && IsWithin(downScreenPos, 0.0f, 1.0f) &&
+                IsWithin(dialogScale, 0.25f, 2.0f),
+            "screen settings");
 }
 
 void UserModel::Serialize(Archive& archive) {

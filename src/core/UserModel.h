@@ -37,6 +37,8 @@ public:
     void RestoreLiveValues();
 
     void Serialize(Archive& archive);
+    /// Throws std::runtime_error for a loaded profile that could not be played.
+    void Validate() const;
 
     // Identity.
     bool isFirstPlay = true;

@@ -26,8 +26,6 @@ public:
 
 private:
     void CheckTimers();
-    void GrowLeadAttack();
-    void CheckVersionHourly();
     void UploadAtRandom(float deltaTime);
     void randNextSaveTime();
 

@@ -1,0 +1,129 @@
+#include "shell/SaveFile.h"
+
+#include "battle/BossModel.h"
+#include "core/Global.h"
+#include "core/SaveContainer.h"
+#include "core/SaveStore.h"
+#include "core/TimeManager.h"
+#include "core/UserModel.h"
+#include "equipment/BagModel.h"
+#include "heroes/HeroModel.h"
+#include "heroes/RecruitModel.h"
+#include "online/MailModel.h"
+#include "platform/Log.h"
+
+#include <stdexcept>
+
+namespace {
+
+/// One entry of the document. A value that is null or missing leaves the model new.
+template <class Model>
+void Record(Archive& document, std::string_view key, std::string_view className, Model& model) {
+    std::optional<Archive> record = document.Member(key);
+    if (!record)
+        throw ArchiveError("the save has no record \"" + std::string(key) + "\"");
+    std::string savedClass(className);
+    record->Field("class", savedClass);
+    if (savedClass != className)
+        record->Fail(className);
+    record->Field("value", model);
+}
+
+/// A whole game, apart from the running one.
+struct Records {
+    void Serialize(Archive& document) {
+        Record(document, "user", "UserModel", user);
+        Record(document, "hero", "HeroModel", hero);
+        Record(document, "boss", "BossModel", boss);
+        Record(document, "bag", "BagModel", bag);
+        Record(document, "recruit", "RecruitModel", recruit);
+        // A damaged mailbox is not worth the character.
+        try {
+            Record(document, "mail", "MailList", mail.mailList);
+            if (document.IsReading())
+                mail.Validate();
+        } catch (const std::runtime_error&) {
+            mail = MailModel();
+        }
+    }
+
+    UserModel user;
+    HeroModel hero;
+    BossModel boss;
+    BagModel bag;
+    RecruitModel recruit;
+    MailModel mail;
+};
+
+Records Decode(std::string_view container) {
+    auto records = FromJson<Records>(SaveContainer::Decrypt(container));
+    records.user.Validate();
+    records.hero.Validate();
+    records.boss.Validate();
+    records.bag.Validate();
+    records.recruit.Validate();
+    return records;
+}
+
+void Install(Records records) {
+    Global::UseProfile(std::move(records.user));
+    Global::heroModel = std::make_shared<HeroModel>(std::move(records.hero));
+    Global::bossModel = std::make_shared<BossModel>(std::move(records.boss));
+    Global::bagModel = std::make_shared<BagModel>(std::move(records.bag));
+    Global::recruitModel = std::make_shared<RecruitModel>(std::move(records.recruit));
+    Global::mailModel = std::make_shared<MailModel>(std::move(records.mail));
+    Global::isLoadableSave = SaveFile::IsLoadable;
+}
+
+Records CopyGame() {
+    Global::userModel->StoreLiveValues();
+    Global::bagModel->StoreLiveValues();
+    if (Global::bossModel->curBossInfo)
+        Global::bossModel->curBossInfo->StoreLiveValues();
+    return {*Global::userModel, *Global::heroModel,    *Global::bossModel,
+            *Global::bagModel,  *Global::recruitModel, *Global::mailModel};
+}
+
+} // namespace
+
+void SaveFile::NewModels() {
+    Install({});
+}
+
+bool SaveFile::IsLoadable(std::string_view container) {
+    try {
+        Decode(container);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::function<void()> SaveFile::PrepareWrite() {
+    Global::userModel->lastSaveTime2 = TimeManager::WebTime;
+    return [records = CopyGame()] {
+        try {
+            SaveStore::Write(SaveContainer::Encrypt(ToJson(records)));
+        } catch (const std::exception& error) {
+            Log::Error("保存存档失败:", error);
+        }
+    };
+}
+
+std::string SaveFile::Document() {
+    return ToJson(CopyGame());
+}
+
+void Util::writeSave() {
+    if (!Global::dontSave)
+        SaveFile::PrepareWrite()();
+}
+
+void Util::loadSave() {
+    // The repair of an unreadable save needs this as well.
+    Global::isLoadableSave = SaveFile::IsLoadable;
+    const std::optional<std::string> container = SaveStore::Read();
+    if (!container)
+        throw std::runtime_error("the save cannot be read");
+    Install(Decode(*container));
+}
