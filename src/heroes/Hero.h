@@ -40,6 +40,8 @@ public:
     int64_t SkillLevelSum() const;
     /// Puts the skills in the order of their numbers, which is also the order that their hooks run in.
     void SortSkills();
+    /// Gives each point to the cap of a skill drawn for it.
+    void RaiseRandomCaps(int32_t points);
 
     const BigInt& ShowAttack() const { return attack(); }
     /// The combat power: one real roll, so it varies.

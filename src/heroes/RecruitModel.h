@@ -8,10 +8,13 @@
 /// The heroes who wait to be hired, and the player's filters over them. Saved under "recruit".
 class RecruitModel {
 public:
+    /// The multipliers of the paid refresh, each with the round that opens it.
+    static const std::map<int32_t, int32_t> FirstRoundOfMultiplier;
+
     /// Replaces the waiting heroes by `num` new ones, and starts the free refresh's hour again.
     void FlushRecruitHeros(int32_t num);
 
-    const Hero* GetWaiting(int32_t heroID) const;
+    Hero* GetWaiting(int32_t heroID);
     bool PassesFilters(const Hero& hero) const;
     /// Ticks every skill as wanted.
     void WantEverySkill();
