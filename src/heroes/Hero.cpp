@@ -52,7 +52,7 @@ void AddBlessings(Hero::Totals& totals) {
 /// What is left of a crit chance or a crit multiplier against the current boss.
 double AgainstBoss(PropType prop, double value) {
     const std::optional<Boss>& boss = Global::bossModel->curBossInfo;
-    return value + value * (boss ? ValueOrZero(boss->bossBuff, prop) : 0) * -0.01;
+    return value + value * (boss ? boss->Reduction(prop) : 0) * -0.01;
 }
 
 void RollCrit(const Hero& hero, Define::AttackInfo& hit) {
@@ -185,7 +185,7 @@ void Hero::Recalculate() {
         suit->Prop(*this, ValueOrZero(suitCount, suitID));
 }
 
-Define::AttackInfo Hero::Attack(AttackType type) const {
+Define::AttackInfo Hero::Attack(AttackType type) {
     const bool isReal = type != AttackType::Statistics;
     Define::AttackInfo hit{.type = type, .num = attack(), .hero = id};
     if (const auto buff = buffProp.find(PropType::Attack); isReal && buff != buffProp.end())
@@ -194,9 +194,9 @@ Define::AttackInfo Hero::Attack(AttackType type) const {
     RollCrit(*this, hit);
     if (isReal)
         RollSkills(*this, hit);
-    for (const auto& [slot, item] : equipments) {
-        for (const Polymorphic<IEquipmentWord>& word : item.shishiWord) {
-            if (isReal || word->ID() != Define::WordID::JuDu)
+    for (auto& [slot, item] : equipments) {
+        for (EquipmentWord& word : item.shishiWord) {
+            if (isReal || word->GetId() != Define::WordID::JuDu)
                 word->Attack(hit);
         }
     }

@@ -45,14 +45,14 @@ public:
 
     const BigInt& ShowAttack() const { return attack(); }
     /// The combat power: one real roll, so it varies.
-    BigInt ShowZhanLi() const { return Attack(Define::AttackType::Click).num; }
+    BigInt ShowZhanLi() { return Attack(Define::AttackType::Click).num; }
 
     /// Raises the level; the caller has paid.
     void upgrade(int32_t num);
     void Recalculate();
 
     /// Rolls one hit against the current boss. It neither hurts the boss nor pays.
-    Define::AttackInfo Attack(Define::AttackType type) const;
+    Define::AttackInfo Attack(Define::AttackType type);
 
     void SetOrder(int32_t newOrder) override { order = newOrder; }
     int32_t GetOrder() const override { return order; }

@@ -99,7 +99,7 @@ int32_t QueryRecruitCount() {
     const int32_t round = Global::userModel->round;
     if (round != 0)
         return round / RoundsPerPartyPlace + Define::MaxRecruitCount;
-    return static_cast<int32_t>(Global::bossModel->processBossID) + Define::BaseRecruitCount;
+    return Global::bossModel->processBossID + Define::BaseRecruitCount;
 }
 
 Decimal QueryHeroCost(const Hero& hero) {

@@ -174,7 +174,7 @@ struct WeapenExpert final : BaseSkill {
         const auto weapon = hero.equipments.find(Define::EquipmentType::Weapon);
         if (weapon == hero.equipments.end())
             return;
-        const Decimal weaponAttack = ValueOrZero(weapon->second.props(), PropType::Attack);
+        const Decimal weaponAttack = weapon->second.Prop(PropType::Attack);
         props[PropType::Attack] += (weaponAttack * WholeStrength(skill) / 100).ToBigInt();
     }
 };
