@@ -9,6 +9,7 @@ namespace ItemActions {
 
 /// The item in the bag or on a hero; null when it is gone.
 Equipment* Find(ItemSerial serial);
+bool IsWorn(ItemSerial serial);
 /// How many pieces of the item's set its wearer has on; 0 for an item in the bag.
 int32_t WornSuitCount(const Equipment& equip);
 
@@ -35,6 +36,8 @@ inline constexpr int32_t RongLianCost = 1000; // diamonds
 /// Smelting and refining open up as the rounds are reached.
 bool IsRongLianOpen();
 bool IsJingLianOpen();
+/// The check of both, at their price.
+Outcome CanRework(ItemSerial serial, int32_t diamonds);
 /// Smelts. Announces ReflushEquipInBag.
 Outcome RongLian(ItemSerial serial);
 
