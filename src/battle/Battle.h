@@ -4,8 +4,6 @@
 #include "core/Dispatcher.h"
 #include "core/Outcome.h"
 
-class Hero;
-
 /// Is told what there is to draw of a battle. Values that change all the time are read from the models.
 class BattleObserver {
 public:
@@ -20,7 +18,8 @@ public:
 
 /// The party's fight against the current boss, which runs the same whether or not anyone watches it.
 ///
-/// While it lives it also lands the hits of BossHurt notices and switches bosses on SwitchRound.
+/// While it lives it also lands the hits of BossHurt notices, switches bosses on SwitchRound and refreshes
+/// their skills on FlushBossVideoReward.
 class Battle {
 public:
     explicit Battle(BattleObserver* watcher = nullptr);
@@ -32,6 +31,8 @@ public:
 
     static Outcome CanChooseNextBoss();
     Outcome ChooseNextBoss();
+    /// Asks the running battle for any open boss, at full health.
+    static Outcome Challenge(int32_t round, int32_t bossID);
 
     /// The seconds until the next boss; above 0 only while there is none to fight.
     double RespawnTime() const { return bossFlushTime; }
@@ -41,11 +42,10 @@ public:
 
 private:
     void Attack(float dt);
-    void TimeOut();
     void Tick(float elapsed);
     void BossDead();
     void SwitchBoss(int32_t round, int32_t bossID);
-    void LoadBoss();
+    void LoadBoss(int32_t bossID);
 
     BattleObserver* observer;
     Listener listener;

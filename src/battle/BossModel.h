@@ -32,6 +32,11 @@ class BossModel {
 public:
     using RoundSkills = std::map<Define::BossID, std::vector<SkillModelItem>>;
 
+    /// The boss's row of the game data; nothing for an id that has none.
+    static const Boss* FindRow(int32_t bossID);
+    /// The equipment that the boss list shows under a boss.
+    static std::vector<Equipment> ListedDrops(int32_t bossID);
+
     /// A fresh copy of the chosen boss of the round being fought.
     Boss NewBoss();
     Boss NewBoss(int32_t bossID, int32_t round);
@@ -55,6 +60,7 @@ public:
     /// The set pieces that `times` kills of the boss drop, for BagModel::PickItem.
     std::vector<Equipment> BossDrop(const Boss& boss, int32_t times) const;
 
+    /// Throws std::runtime_error for a state that could not be played.
     void Validate() const;
     void Serialize(Archive& archive);
 

@@ -1,0 +1,287 @@
+#include "battle/BossModel.h"
+
+#include "battle/IBossSkill.h"
+#include "core/Global.h"
+#include "core/Prompter.h"
+#include "core/Random.h"
+#include "core/Saturate.h"
+#include "core/SqliteService.h"
+#include "core/Tables.h"
+#include "core/UserModel.h"
+#include "equipment/BagModel.h"
+#include "heroes/HeroModel.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+using Define::BossID;
+using Define::BossSkillID;
+using SkillIDs = std::vector<int32_t>;
+
+constexpr int32_t FirstBoss = static_cast<int32_t>(BossID::LieQuan);
+constexpr int32_t LevelsPerRound = 10 * Define::BossesPerRound;
+
+int32_t Count(const SkillIDs& ids) {
+    return static_cast<int32_t>(ids.size());
+}
+
+SkillIDs DrawableSkills() {
+    SkillIDs pool;
+    for (const auto& [id, skill] : Global::bossSkillPool) {
+        if (id != BossSkillID::Dodge && id != BossSkillID::FangYuLiChang)
+            pool.push_back(static_cast<int32_t>(id));
+    }
+    return pool;
+}
+
+/// Keeps one half of the boss's skills and draws anew for the other; next time it is the other way round.
+SkillIDs DrawFiltered(SkillFilter& filter, SkillIDs pool, int32_t count) {
+    const bool fits =
+        Count(filter.includeSkills) <= count && Count(filter.excludeSkills) + count <= Count(pool);
+    if (!fits)
+        filter.excludeSkills.clear();
+    if (filter.excludeSkills.empty())
+        return Util::RandomTake(pool, count);
+
+    std::erase_if(pool, [&](int32_t id) {
+        return Contains(filter.excludeSkills, id) || Contains(filter.includeSkills, id);
+    });
+    const SkillIDs drawn = Util::RandomTake(pool, count - Count(filter.includeSkills));
+    SkillIDs skills = drawn;
+    skills.insert(skills.end(), filter.includeSkills.begin(), filter.includeSkills.end());
+    filter.excludeSkills = std::exchange(filter.includeSkills, drawn);
+    return skills;
+}
+
+/// Shares the round's skill levels out evenly; the first skills get what is left over.
+std::vector<SkillModelItem> WithLevels(const SkillIDs& ids, int32_t round) {
+    constexpr int32_t LastGentleRound = 100;
+    const int32_t total =
+        round > LastGentleRound ? SaturatingMultiply(round, Define::EachRoundBossSkillLevel) : round;
+    std::vector<SkillModelItem> skills;
+    for (int32_t index = 0; index < Count(ids); ++index)
+        skills.push_back(
+            {.id = ids[index], .level = total / Count(ids) + (index < total % Count(ids) ? 1 : 0)});
+    return skills;
+}
+
+int32_t DrawDropThreshold() {
+    constexpr int32_t FewestKills = 100;
+    constexpr int32_t MostKills = 1899;
+    return Util::RangeRight(FewestKills, MostKills);
+}
+
+/// From a late round on the lead has a second skill, whose cap rises with every round.
+void GrantGrowSkill(Hero& lead, int32_t round) {
+    if (round < Define::LeadSecondSkillRound)
+        return;
+    const int32_t cap = round - Define::LeadSecondSkillRound + 1;
+    if (lead.heroSkills.size() == 1)
+        lead.heroSkills.push_back(
+            {.id = static_cast<int32_t>(Define::SkillID::GrowSkill), .level = 1, .maxLevel = cap});
+    else if (SkillModelItem* skill = lead.GetSkill(Define::SkillID::GrowSkill))
+        skill->maxLevel = cap;
+}
+
+void Require(bool isSound, const char* fault) {
+    if (!isSound)
+        throw std::runtime_error(fault);
+}
+
+void RequireBossSkill(int32_t id) {
+    const auto skill = static_cast<BossSkillID>(id);
+    Require(skill >= BossSkillID::WeakSkill && skill <= BossSkillID::FangYuLiChang, "unknown boss skill");
+}
+
+} // namespace
+
+void SkillFilter::Serialize(Archive& archive) {
+    archive.Field("round", round).Field("id", id).Field("excludeSkills", excludeSkills);
+    archive.Field("includeSkills", includeSkills).Field("recordSkills", recordSkills);
+}
+
+const Boss* BossModel::FindRow(int32_t bossID) {
+    if (Global::bossMap.empty()) {
+        for (const Boss& row : Global::db->FindAll<Boss>())
+            Global::bossMap[static_cast<BossID>(row.id)] = std::make_shared<Boss>(row);
+    }
+    return ValueOrZero(Global::bossMap, static_cast<BossID>(bossID)).get();
+}
+
+std::vector<Equipment> BossModel::ListedDrops(int32_t bossID) {
+    constexpr int32_t LevelsPerBoss = 4;
+    constexpr int32_t LevelSpan = 10;
+    const int32_t lowest = bossID * LevelsPerBoss;
+    return Global::db->Query<Equipment>("select * from equipment where level >= ? and level <= ?", lowest,
+                                        lowest + LevelSpan);
+}
+
+Boss BossModel::NewBoss() {
+    return NewBoss(curChooseBossID, Global::userModel->curRound);
+}
+
+Boss BossModel::NewBoss(int32_t bossID, int32_t round) {
+    const Boss* row = FindRow(std::max(bossID, FirstBoss));
+    Require(row != nullptr, "the game data lacks a boss");
+
+    Boss boss = *row;
+    boss.level = Saturate<int32_t>(boss.level + int64_t{LevelsPerRound} * round);
+    boss.hp2 = boss.maxHP2 = Util::QueryBossHP(boss.level, round, boss.id);
+    boss.timeline = boss.maxTimeLine = Define::BaseTimeline;
+    for (const Define::PropType prop : Define::PropTypes)
+        boss.bossBuff[prop] = 0;
+
+    // Once beaten, the first boss of a round loses its skills, which leaves the player an easy one to farm.
+    const bool isTamed =
+        boss.id == FirstBoss && (round < Global::userModel->round || processBossID > FirstBoss);
+    if (round > 0 && !isTamed)
+        boss.bossSkills = GetBossSkills(round, static_cast<BossID>(boss.id));
+    for (SkillModelItem& skill : boss.bossSkills)
+        IBossSkill::Of(skill).Init(boss, skill);
+    boss.StoreLiveValues();
+    return boss;
+}
+
+std::vector<SkillModelItem> BossModel::GetBossSkills(int32_t round, BossID bossID) {
+    if (!Global::roundBossSkills.contains(round))
+        Global::roundBossSkills.emplace(round, GenRoundBossSkills(round));
+    std::vector<SkillModelItem> skills = ValueOrZero(Global::roundBossSkills[round], bossID);
+    for (SkillModelItem& skill : skills) {
+        skill.triggerTime = 0;
+        skill.order = 0;
+    }
+    return skills;
+}
+
+BossModel::RoundSkills BossModel::GenRoundBossSkills(int32_t chooseRound) {
+    RoundSkills rolled;
+    if (chooseRound <= 0)
+        return rolled;
+
+    auto& seeds = Global::userModel->bossSkillSeed;
+    const bool isRepeat = seeds.contains(chooseRound);
+    if (!isRepeat)
+        seeds[chooseRound] = Util::ClockSeed();
+    Util::SetSeed(seeds[chooseRound]);
+
+    const SkillIDs pool = DrawableSkills();
+    const int32_t count = std::min(chooseRound, Define::MaxBossSkillCount);
+    for (int32_t bossID = FirstBoss; bossID <= Define::BossesPerRound; ++bossID) {
+        std::vector<SkillModelItem>& skills = rolled[static_cast<BossID>(bossID)];
+        if (skillFilter.id != bossID || skillFilter.round != chooseRound) {
+            skills = WithLevels(Util::RandomChoose(pool, count), chooseRound);
+        } else if (isRepeat && !skillFilter.recordSkills.empty()) {
+            // As many draws as the refresh made, so that the bosses after this one get the same skills again.
+            Util::RandomChoose(pool, count - Count(skillFilter.excludeSkills));
+            skills = skillFilter.recordSkills;
+        } else {
+            skills = WithLevels(DrawFiltered(skillFilter, pool, count), chooseRound);
+        }
+    }
+    Util::RandomSeed();
+    return rolled;
+}
+
+void BossModel::ChangeRound(int32_t round) {
+    Global::userModel->curRound = round;
+}
+
+void BossModel::ChangeBoss(int32_t bossID) {
+    UserModel& user = *Global::userModel;
+    if (bossID > bossCount && user.curRound < user.round) {
+        ++user.curRound;
+        curChooseBossID = FirstBoss;
+    } else {
+        curChooseBossID = std::min(bossCount, bossID);
+    }
+}
+
+void BossModel::NextBoss() {
+    ChangeBoss(curChooseBossID + 1);
+    UserModel& user = *Global::userModel;
+    if (curChooseBossID > processBossID && user.curRound >= user.round) {
+        curChooseBossID = processBossID;
+        user.curRound = user.round;
+    }
+}
+
+bool BossModel::IsOpen(int32_t round, int32_t bossID) const {
+    const int32_t topRound = Global::userModel->round;
+    const int32_t lastOpen = round < topRound ? bossCount : processBossID;
+    return round >= 0 && round <= topRound && bossID >= FirstBoss && bossID <= lastOpen;
+}
+
+bool BossModel::IsFightingFrontier() const {
+    return curBossInfo->id == processBossID && Global::userModel->curRound == Global::userModel->round;
+}
+
+void BossModel::NextProcess(bool isShowSellInfo) {
+    if (curBossInfo->id == Define::BossesPerRound) {
+        Confirmation victory;
+        victory.title = "打败了魔王";
+        victory.content = ClampedAt(Define::PassString, Global::userModel->round);
+        victory.isNotify = true;
+        Util::OpenConfirmDialog(std::move(victory));
+        NewRound();
+    } else {
+        processBossID = std::min(bossCount, curBossInfo->id + 1);
+    }
+    GrantGrowSkill(Global::heroModel->GetLead(), Global::userModel->round);
+
+    BagModel& bag = *Global::bagModel;
+    bag.PickItem(bag.FindEquipment(1, false), isShowSellInfo);
+}
+
+void BossModel::NewRound() {
+    Global::userModel->round = SaturatingAdd(Global::userModel->round, 1);
+    processBossID = FirstBoss;
+}
+
+std::vector<Equipment> BossModel::BossDrop(const Boss& boss, int32_t times) const {
+    std::vector<Equipment> drops;
+    if (times == 0 || boss.id == FirstBoss)
+        return drops;
+
+    BagModel& bag = *Global::bagModel;
+    if (bag.dropRand == 0)
+        bag.dropRand = DrawDropThreshold();
+    bag.dropFactor += times + Global::dropMultiple.Get() * 0.01 * times;
+    while (bag.dropFactor > bag.dropRand) {
+        const Define::EquipmentType slot = Define::EquipmentTypes[Util::RandomIndex(Define::EquipmentTypes)];
+        std::vector<Equipment> pieces = Global::db->Query<Equipment>(
+            "select * from equipment where type = ? and suitID != 0 and minRound <= ?", slot,
+            Global::userModel->curRound);
+        for (Equipment& piece : Util::RandomTake(pieces, 1)) {
+            piece.InitProps();
+            drops.push_back(std::move(piece));
+        }
+        bag.dropFactor = std::max(0.0, bag.dropFactor - bag.dropRand);
+        bag.dropRand = DrawDropThreshold();
+    }
+    return drops;
+}
+
+void BossModel::Validate() const {
+    const auto isBoss = [](int32_t id) { return id >= FirstBoss && id <= Define::BossesPerRound; };
+    Require(bossCount == Define::BossesPerRound, "wrong number of bosses");
+    // The main scene repairs a choice of 0, and the frontier of a save that has no boss.
+    Require(curChooseBossID == 0 || isBoss(curChooseBossID), "unknown chosen boss");
+    if (curBossInfo) {
+        Require(isBoss(processBossID) && isBoss(curBossInfo->id), "unknown boss");
+        for (const SkillModelItem& skill : curBossInfo->bossSkills)
+            RequireBossSkill(skill.id);
+    }
+    for (const int32_t id : skillFilter.excludeSkills)
+        RequireBossSkill(id);
+    for (const int32_t id : skillFilter.includeSkills)
+        RequireBossSkill(id);
+    for (const SkillModelItem& skill : skillFilter.recordSkills)
+        RequireBossSkill(skill.id);
+}
+
+void BossModel::Serialize(Archive& archive) {
+    archive.Field("processBossID", processBossID).Field("curChooseBossID", curChooseBossID);
+    archive.Field("curBossInfo", curBossInfo).Field("skillFilter", skillFilter).Field("bossCount", bossCount);
+}
