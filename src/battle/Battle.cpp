@@ -158,7 +158,6 @@ void Battle::Tick(float elapsed) {
     UpdateEffects(boss.bossDebufs, elapsed);
     for (Hero& hero : heroes)
         UpdateEffects(hero.heroBuffs, elapsed);
-    boss.StoreLiveValues();
 }
 
 void Battle::BossDead() {

@@ -231,7 +231,8 @@ void BossModel::NextProcess(bool isShowSellInfo) {
     GrantGrowSkill(Global::heroModel->GetLead(), Global::userModel->round);
 
     BagModel& bag = *Global::bagModel;
-    bag.PickItem(bag.FindEquipment(1, false), isShowSellInfo);
+    bag.PickItem(BagModel::FindEquipment(static_cast<int32_t>(Define::EquipmentType::Weapon)),
+                 isShowSellInfo);
 }
 
 void BossModel::NewRound() {
