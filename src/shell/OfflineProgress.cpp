@@ -81,7 +81,7 @@ PartyRate SampleParty() {
 
 /// Only whole hits in a second count, so a lead slower than one a second deals nothing.
 BigInt LeadDamagePerSecond(const Boss& boss) {
-    const Hero& lead = Global::heroModel->GetLead();
+    Hero& lead = Global::heroModel->GetLead();
     const int32_t speed = lead.speedLevel();
     const double slowed = speed + boss.Reduction(Define::PropType::SpeedLevel) * speed * -0.01;
     const float interval = Util::QueryAttackInterval(Saturate<int32_t>(slowed));
