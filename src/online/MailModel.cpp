@@ -2,6 +2,7 @@
 
 #include "core/Archive.h"
 #include "core/Define.h"
+#include "core/Tables.h"
 
 #include <algorithm>
 #include <atomic>
@@ -37,8 +38,8 @@ void MailModel::Validate() const {
 
 bool Util::IsPlayable(const API::ResponseCDK_HeroItem& hero) {
     const auto isKnown = [](const API::ResponseCDK_HeroItem_Skill& skill) {
-        return std::ranges::count(Define::SkillIDs, Define::SkillID{skill.skillID}) > 0 &&
-               skill.skillLevel >= 0 && skill.maxSkillLevel >= 0;
+        return Contains(Define::SkillIDs, Define::SkillID{skill.skillID}) && skill.skillLevel >= 0 &&
+               skill.maxSkillLevel >= 0;
     };
     return Define::heroQualifyName.contains(Define::HeroQualify{hero.qualify}) && hero.level >= 0 &&
            hero.skills.size() <= Define::MaxHeroSkillCount && std::ranges::all_of(hero.skills, isKnown);

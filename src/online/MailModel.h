@@ -46,7 +46,7 @@ public:
 
 namespace Util {
 
-/// False when the record names a quality or a skill that the game does not have, or a level below zero.
+/// False for a quality or a skill that the game does not have, too many skills, or a level below zero.
 bool IsPlayable(const API::ResponseCDK_HeroItem& hero);
 
 } // namespace Util
