@@ -86,14 +86,14 @@ TEST_F(HeroTest, TotalsAreBuiltStageByStage) {
     AddHero({Skill(GroupHurtUP, 5), Skill(LeadHurtUP, 10), Skill(GroupCritUP, 2), Skill(LeadCritUP, 1)});
     Lead().baseProp[PropType::Attack] = Dec("600.9");
     Lead().heroSkills = {Skill(GrowSkill, 2)};
-    // The word is worth 10 % before it is rolled.
+    // The word is worth 20 % before it is rolled.
     Wear(Lead(), EquipmentType::Weapon, Dec("400.9"))
         .words2.push_back(WordSetting::insType.at(Define::WordID::HurtUpWord));
     User().zhufu.at(ZhuFuType::ZhanShenZhuFu)->Upgrade();
     Party().RebuildBonuses();
 
-    // 600 + 400, then +10 % word, +10 % skill, +10 % team, +50 % lead and +6 % blessing.
-    EXPECT_EQ(Lead().attack(), 2115);
+    // 600 + 400, then +20 % word, +10 % skill, +10 % team, +50 % lead and +6 % blessing.
+    EXPECT_EQ(Lead().attack(), 2308);
     EXPECT_EQ(Lead().crit(), 10 + 4 + 5);
     EXPECT_EQ(Party().heroList[1].attack(), 1166);
     EXPECT_EQ(Party().heroList[1].crit(), 4);
