@@ -1,0 +1,25 @@
+#pragma once
+
+/// While it lives, one of this thread's file operations fails as on a full disk: an open, a read, a write, a
+/// flush or a rename. The linker sends those calls of the test program here.
+class FileFault {
+public:
+    enum class Lasts { Once, ForGood };
+
+    /// Operations are counted from 0.
+    FileFault(int failingOperation, Lasts howLong);
+    ~FileFault();
+    FileFault(const FileFault&) = delete;
+    FileFault& operator=(const FileFault&) = delete;
+
+    /// False when there were not that many operations.
+    bool HasStruck() const { return operations > failing; }
+
+    /// Counts one operation and tells whether it fails.
+    static bool Strikes();
+
+private:
+    const int failing;
+    const Lasts lasts;
+    int operations = 0;
+};

@@ -1,0 +1,257 @@
+// Saves under a failing disk, a killed process and damage. These tests run a short slice of the random trials;
+// scripts/stress-saves runs many more.
+
+#include "battle/Battle.h"
+#include "core/Text.h"
+#include "core/TimeManager.h"
+#include "heroes/RecruitModel.h"
+#include "online/RankService.h"
+#include "shell/FileFault.h"
+#include "shell/SaveTest.h"
+#include "support/LateGame.h"
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+namespace {
+
+int FromEnvironment(const char* name, int usual) {
+    const char* const text = std::getenv(name);
+    return text ? Text::ParseInt32(text).value() : usual;
+}
+
+class SaveSurvivalTest : public SaveTest {
+protected:
+    /// Runs `action` with each of its file operations failing in turn, once and then for good. Before each
+    /// run the save holds 2 gold and the backup 1.
+    void FailEachOperation(const std::function<void()>& prepare, const std::function<bool()>& action,
+                           const std::function<void(bool succeeded)>& check) {
+        for (const FileFault::Lasts lasts : {FileFault::Lasts::Once, FileFault::Lasts::ForGood}) {
+            int failures = 0;
+            for (int operation = 0;; ++operation) {
+                SCOPED_TRACE(fmt::format("operation {}, {}", operation,
+                                         lasts == FileFault::Lasts::Once ? "once" : "for good"));
+                Global::dontSave = false;
+                SaveWithGold(1);
+                SaveWithGold(2);
+                prepare();
+
+                std::optional<FileFault> fault(std::in_place, operation, lasts);
+                const bool succeeded = action();
+                const bool hasStruck = fault->HasStruck();
+                fault.reset();
+
+                check(succeeded);
+                EXPECT_TRUE(SaveFile::IsLoadable(Files::Read(BackupPath())));
+                EXPECT_FALSE(Files::Exists(SavePath() + ".tmp") || Files::Exists(BackupPath() + ".tmp"));
+                failures += !succeeded;
+                if (!hasStruck)
+                    break;
+            }
+            EXPECT_GE(failures, 6) << "the faults do not reach the files";
+        }
+    }
+
+    size_t Below(size_t limit) { return random() % limit; }
+
+    std::mt19937 random{static_cast<unsigned>(FromEnvironment("SAVE_SEED", 1))};
+};
+
+TEST_F(SaveSurvivalTest, AFailingWriteIsReportedAndLeavesTheOldSave) {
+    FailEachOperation([] {},
+                      [] {
+                          SaveWithGold(3);
+                          return LogWatch::Take("保存存档失败:") == 0;
+                      },
+                      [&](bool succeeded) { EXPECT_EQ(GoldIn(SavePath()), succeeded ? "3" : "2"); });
+}
+
+TEST_F(SaveSurvivalTest, AFailingRestoreLeavesTheOldSaveAndTheGameGoesOn) {
+    SaveWithGold(100);
+    const std::string download = Files::Read(SavePath());
+    FailEachOperation([] {}, [&] { return SaveStore::Restore(download); },
+                      [&](bool succeeded) {
+                          EXPECT_EQ(LogWatch::Take("恢复存档失败:"), succeeded ? 0 : 1);
+                          EXPECT_EQ(Global::dontSave, succeeded);
+                          EXPECT_EQ(GoldIn(SavePath()), succeeded ? "100" : "2");
+                          EXPECT_TRUE(!succeeded || GoldIn(BackupPath()) == "2");
+                      });
+}
+
+TEST_F(SaveSurvivalTest, AFailingRepairCanBeTriedAgain) {
+    FailEachOperation([&] { Files::WriteAtomically(SavePath(), "rubbish"); }, SaveStore::RestoreBackup,
+                      [&](bool succeeded) {
+                          EXPECT_EQ(LogWatch::Take("恢复存档失败:"), succeeded ? 0 : 1);
+                          EXPECT_TRUE(succeeded || SaveStore::RestoreBackup());
+                          EXPECT_EQ(GoldIn(SavePath()), "1");
+                      });
+}
+
+TEST_F(SaveSurvivalTest, AKilledGameStartsFromAWholeSaveNoOlderThanItsLastPause) {
+    // The child earns gold and diamonds in step, saves as fast as it can, and reports each pause that it ends.
+    const auto playUntilKilled = [&](int reports) {
+        for (int64_t earned = User().money2.ToInt64() + 1;; ++earned) {
+            User().money2 = earned;
+            User().diamond2 = Decimal(earned);
+            game->FixedUpdate(Main::SavePeriod);
+            if (earned % 2 == 0) {
+                game->Pause();
+                if (write(reports, &earned, sizeof earned) < 0)
+                    _exit(1);
+            }
+        }
+    };
+
+    for (int trial = FromEnvironment("SAVE_KILLS", 10); trial > 0; --trial) {
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            playUntilKilled(reports[1]);
+        close(reports[1]);
+
+        // The time of one turn, however fast the machine, is the span in which the kill falls.
+        int64_t paused = 0;
+        const auto hearPause = [&] { return read(reports[0], &paused, sizeof paused) > 0; };
+        EXPECT_TRUE(hearPause());
+        const auto turnBegan = std::chrono::steady_clock::now();
+        EXPECT_TRUE(hearPause());
+        std::this_thread::sleep_for((std::chrono::steady_clock::now() - turnBegan) * Below(1000) / 1000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (hearPause()) {
+        }
+        close(reports[0]);
+
+        ASSERT_TRUE(SaveFile::IsLoadable(Files::Read(BackupPath())));
+        Relaunch();
+        ASSERT_GE(User().money2, paused);
+        ASSERT_EQ(User().diamond2.Get().ToBigInt(), User().money2);
+    }
+}
+
+class DamagedSaveTest : public SaveSurvivalTest {
+protected:
+    DamagedSaveTest() {
+        // Small, so that the damage spreads over the kinds of field and not over a hundred like items.
+        MakeLateGame({.heroes = 3, .bagItems = 2});
+        User().isAutoNextBoss = true;
+        Global::recruitModel->FlushRecruitHeros(1);
+        Fight(20);
+        Util::writeSave();
+        document = DocumentIn(SavePath());
+    }
+
+    void Fight(int seconds) {
+        constexpr float LongStep = 0.25f;
+        Battle battle;
+        battle.isPress = true;
+        for (int step = 0; step < seconds * 4; ++step) {
+            game->FixedUpdate(LongStep);
+            battle.FixedUpdate(LongStep);
+        }
+    }
+
+    /// Either the save is refused, or it starts, pays an absence, fights and leaves a save that loads.
+    void Try(const std::string& container) {
+        game.reset();
+        Files::WriteAtomically(SavePath(), container);
+        if (!SaveFile::IsLoadable(container)) {
+            ++refused;
+            EXPECT_THROW(Util::loadSave(), std::runtime_error);
+            return;
+        }
+        ++played;
+        TimeManager::WebTime = StartTime();
+        EXPECT_NO_THROW({
+            Relaunch(Below(2) == 0 ? 0 : 600);
+            Fight(6);
+            Util::SendRankInfo();
+            Restart();
+        });
+        EXPECT_EQ(LogWatch::TakeErrors(), std::vector<std::string>());
+    }
+
+    Json HostileValue(const Json& old) {
+        static const Json Numbers = Json::parse(R"([0, 1, -1, 2, 5, 7, 27, 100, 101, -100, 1001, 1999, 9005,
+            10001, 65536, 999999, 2147483647, -2147483648, 9223372036854775807, -9223372036854775808, 0.5,
+            1e38, -1e38, 1e308, -1e308])");
+        static const Json Texts = Json::parse(R"(["", "0", "-1", "0.5", "x", "<color=red>", "{}", "2147483647",
+            "9223372036854775807", "-9999999999999999999999999999", "9999999999999999999999999999999999",
+            "0001-01-01 00:00:00", "9999-12-31 23:59:59", "JuDuWord", "BuffKuangNu"])");
+        static const Json Others = Json::parse(R"([null, true, false, [], {}, [null], [{}], {"0": 0}])");
+
+        // Mostly of the right type, which gets past the reader.
+        const bool keepsType = Below(5) > 0;
+        if (keepsType && old.is_boolean())
+            return !old.get<bool>();
+        const Json& choices = !keepsType ? Others : old.is_number() ? Numbers : old.is_string() ? Texts : Others;
+        return choices[Below(choices.size())];
+    }
+
+    /// Replaces, removes or repeats one value somewhere in the document, and describes the change.
+    std::string Mutate(Json& mutant) {
+        const Json leaves = mutant.flatten();
+        Json::json_pointer path(std::next(leaves.begin(), static_cast<int>(Below(leaves.size()))).key());
+        while (Below(6) == 0 && !path.parent_pointer().empty())
+            path = path.parent_pointer();
+
+        Json change = {{"op", "replace"}, {"path", path.to_string()}, {"value", HostileValue(mutant[path])}};
+        if (Below(8) == 0)
+            change = {{"op", "remove"}, {"path", path.to_string()}};
+        else if (mutant[path.parent_pointer()].is_array() && Below(2) == 0)
+            change = {{"op", "copy"}, {"from", path.to_string()}, {"path", path.to_string()}};
+        mutant.patch_inplace(Json::array({change}));
+        return change.dump();
+    }
+
+    Json document;
+    int refused = 0;
+    int played = 0;
+};
+
+TEST_F(DamagedSaveTest, ADamagedDocumentIsRefusedOrPlays) {
+    for (int trial = FromEnvironment("SAVE_MUTATIONS", 40); trial > 0 && !HasFailure(); --trial) {
+        Json mutant = document;
+        std::string changes;
+        for (size_t count = 1 + Below(3); count > 0; --count)
+            changes += Mutate(mutant);
+        // A sanitizer's report ends the program without the trace.
+        Files::WriteAtomically(machine.DataPath("changes"), changes);
+        SCOPED_TRACE(changes);
+        Try(SaveContainer::Encrypt(mutant.dump()));
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(played, 0);
+    fmt::print("{} refused, {} played\n", refused, played);
+}
+
+TEST_F(DamagedSaveTest, ADamagedContainerIsRefusedOrPlays) {
+    const std::string whole = Files::Read(SavePath());
+    for (int trial = FromEnvironment("SAVE_MUTATIONS", 40); trial > 0 && !HasFailure(); --trial) {
+        std::string container = whole;
+        const size_t place = Below(container.size());
+        const size_t block = place / 16 * 16;
+        const std::function<void()> damages[] = {
+            [&] { container[place] = static_cast<char>(container[place] ^ (1 << Below(8))); },
+            [&] { container.resize(place); },
+            [&] { container.resize(block); },
+            [&] { container.erase(block, 16); },
+            [&] { container.replace(block, 512, 512, '\0'); },
+            [&] { container += whole.substr(block); },
+        };
+        damages[Below(std::size(damages))]();
+        SCOPED_TRACE(fmt::format("trial {}, at byte {}", trial, place));
+        Try(container);
+    }
+    fmt::print("{} refused, {} played\n", refused, played);
+}
+
+} // namespace
