@@ -33,13 +33,8 @@ std::optional<std::string> TryRead(const std::string& path) {
     }
 }
 
-std::optional<std::string> ReadIfLoadable(const std::string& path) {
-    std::optional<std::string> container = TryRead(path);
-    return container && IsLoadable(*container) ? std::move(container) : std::nullopt;
-}
-
-void Replace(std::string_view container) {
-    if (const std::optional<std::string> former = ReadIfLoadable(SavePath()))
+void Replace(const std::optional<std::string>& former, std::string_view container) {
+    if (former && IsLoadable(*former))
         Files::WriteAtomically(BackupPath(), *former);
     Files::WriteAtomically(SavePath(), container);
 }
@@ -86,11 +81,15 @@ void Write(std::string_view container) {
     const std::lock_guard lock(Util::saveFileLock);
     // Tested under the lock: a restore may have come in while this save was being encoded.
     if (!Global::dontSave)
-        Replace(container);
+        Replace(TryRead(SavePath()), container);
 }
 
 bool Restore(std::string_view download) {
-    return IsLoadable(download) && ChangeForNextStart([&] { Replace(download); });
+    if (!IsLoadable(download))
+        return false;
+    // The save may be another character's only copy, so a failure to read it ends the restore.
+    return ChangeForNextStart(
+        [&] { Replace(HasSave() ? std::optional(Files::Read(SavePath())) : std::nullopt, download); });
 }
 
 bool RestoreBackup() {

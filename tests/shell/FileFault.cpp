@@ -53,7 +53,8 @@ ssize_t __wrap_read(int file, void* bytes, size_t count) {
 // A disk fills up in the middle of a file, so the bytes go in portions.
 ssize_t __wrap_write(int file, const void* bytes, size_t count) {
     constexpr size_t Portion = 2048;
-    return FileFault::Strikes() ? -1 : __real_write(file, bytes, current && count > Portion ? Portion : count);
+    return FileFault::Strikes() ? -1
+                                : __real_write(file, bytes, current && count > Portion ? Portion : count);
 }
 
 int __wrap_fsync(int file) {

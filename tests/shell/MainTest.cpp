@@ -144,7 +144,8 @@ TEST_F(MainTest, DuplicateSkillsAreReplacedWherePossibleAndAlwaysMadeUpFor) {
     EXPECT_THAT(skillsOf(2), ElementsAre(1201, 1204, 1101, 1104, 1501, 1501));
     EXPECT_EQ(Bag().Amount(Define::ResourceType::JiNengZhuanHuanShi), 3);
     EXPECT_EQ(LogWatch::Take("甲有重复技能:1503 更改为:LeadCritHurtUP"), 1);
-    EXPECT_EQ(Global::defenceBossSkill[Define::BossSkillID::WeakSkill].Get(), 5) << "counted once, not thrice";
+    EXPECT_EQ(Global::defenceBossSkill[Define::BossSkillID::WeakSkill].Get(), 5)
+        << "counted once, not thrice";
 }
 
 TEST_F(MainTest, TheSignInStreakEndsOnlyWhenAWholeDayWasMissed) {
@@ -152,8 +153,10 @@ TEST_F(MainTest, TheSignInStreakEndsOnlyWhenAWholeDayWasMissed) {
         const char *signedIn, *now;
         int32_t step, expected;
     } cases[] = {
-        {"2026-01-31 00:00:00", "2026-02-01 23:59:59", 3, 3}, {"2026-01-01 23:59:59", "2026-01-03 00:00:00", 3, 0},
-        {"2026-01-30 12:00:00", "2026-02-01 12:00:00", 3, 0}, {"2026-01-05 12:00:00", "2026-02-06 12:00:00", 3, 0},
+        {"2026-01-31 00:00:00", "2026-02-01 23:59:59", 3, 3},
+        {"2026-01-01 23:59:59", "2026-01-03 00:00:00", 3, 0},
+        {"2026-01-30 12:00:00", "2026-02-01 12:00:00", 3, 0},
+        {"2026-01-05 12:00:00", "2026-02-06 12:00:00", 3, 0},
         {"2025-12-31 12:00:00", "2026-01-01 12:00:00", 9, 6},
     };
     for (const auto& [signedIn, now, step, expected] : cases) {

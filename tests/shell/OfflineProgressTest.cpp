@@ -1,8 +1,8 @@
+#include "shell/OfflineProgress.h"
 #include "core/API.h"
 #include "core/Formulas.h"
 #include "core/TimeManager.h"
 #include "platform/Markup.h"
-#include "shell/OfflineProgress.h"
 #include "support/GameTest.h"
 #include "support/LateGame.h"
 
@@ -112,9 +112,8 @@ TEST_F(OfflineProgressTest, BossesFallOnlyToALeadWhoStrikesEverySecondWithAutoNe
         double timeline;
         int32_t frontier;
     } cases[] = {
-        {false, 61, 200, 300, 1}, {true, 60, 200, 300, 1}, {true, 61, 199, 300, 1},
-        {true, 61, 200, 0.9, 1},  {true, 61, 200, 99, 1},  {true, 100, 200, 99, 1},
-        {true, 100, 200, 100, 2},
+        {false, 61, 200, 300, 1}, {true, 60, 200, 300, 1}, {true, 61, 199, 300, 1},  {true, 61, 200, 0.9, 1},
+        {true, 61, 200, 99, 1},   {true, 100, 200, 99, 1}, {true, 100, 200, 100, 2},
     };
     for (const auto& [isAutoNext, away, speed, timeline, frontier] : cases) {
         Bosses() = BossModel();

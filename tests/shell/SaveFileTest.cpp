@@ -84,8 +84,9 @@ TEST_F(SaveFileTest, TheOpensslCommandDecryptsASave) {
     std::string records;
     for (const auto& [key, record] : parsed.items())
         records += key + ":" + record["class"].get<std::string>() + " ";
-    EXPECT_EQ(records,
-              "user:UserModel hero:HeroModel boss:BossModel bag:BagModel recruit:RecruitModel mail:MailList ");
+    EXPECT_EQ(
+        records,
+        "user:UserModel hero:HeroModel boss:BossModel bag:BagModel recruit:RecruitModel mail:MailList ");
 }
 
 TEST_F(SaveFileTest, EachWriteHasANewVectorAndLeavesTheOneBeforeAsTheBackup) {

@@ -1,5 +1,5 @@
-// Saves under a failing disk, a killed process and damage. These tests run a short slice of the random trials;
-// scripts/stress-saves runs many more.
+// Saves under a failing disk, a killed process and damage. These tests run a short slice of the random
+// trials; scripts/stress-saves runs many more.
 
 #include "battle/Battle.h"
 #include "core/Text.h"
@@ -94,7 +94,8 @@ TEST_F(SaveSurvivalTest, AFailingRepairCanBeTriedAgain) {
 }
 
 TEST_F(SaveSurvivalTest, AKilledGameStartsFromAWholeSaveNoOlderThanItsLastPause) {
-    // The child earns gold and diamonds in step, saves as fast as it can, and reports each pause that it ends.
+    // The child earns gold and diamonds in step, saves as fast as it can, and reports each pause that it
+    // ends.
     const auto playUntilKilled = [&](int reports) {
         for (int64_t earned = User().money2.ToInt64() + 1;; ++earned) {
             User().money2 = earned;
@@ -183,7 +184,8 @@ protected:
         static const Json Numbers = Json::parse(R"([0, 1, -1, 2, 5, 7, 27, 100, 101, -100, 1001, 1999, 9005,
             10001, 65536, 999999, 2147483647, -2147483648, 9223372036854775807, -9223372036854775808, 0.5,
             1e38, -1e38, 1e308, -1e308])");
-        static const Json Texts = Json::parse(R"(["", "0", "-1", "0.5", "x", "<color=red>", "{}", "2147483647",
+        static const Json Texts =
+            Json::parse(R"(["", "0", "-1", "0.5", "x", "<color=red>", "{}", "2147483647",
             "9223372036854775807", "-9999999999999999999999999999", "9999999999999999999999999999999999",
             "0001-01-01 00:00:00", "9999-12-31 23:59:59", "JuDuWord", "BuffKuangNu"])");
         static const Json Others = Json::parse(R"([null, true, false, [], {}, [null], [{}], {"0": 0}])");
@@ -192,7 +194,10 @@ protected:
         const bool keepsType = Below(5) > 0;
         if (keepsType && old.is_boolean())
             return !old.get<bool>();
-        const Json& choices = !keepsType ? Others : old.is_number() ? Numbers : old.is_string() ? Texts : Others;
+        const Json& choices = !keepsType        ? Others
+                              : old.is_number() ? Numbers
+                              : old.is_string() ? Texts
+                                                : Others;
         return choices[Below(choices.size())];
     }
 
