@@ -235,8 +235,8 @@ TEST_F(MainTest, TheBackgroundSaveHoldsTheGameAsItWasWhenItWasDue) {
         User().money2 = 2;
         Play(Main::SavePeriod + 0.1f); // goes on without waiting for the disk
     }
-    Relaunch();
-    EXPECT_EQ(User().money2, 1);
+    game.reset();
+    EXPECT_EQ(GoldIn(SavePath()), "1");
 }
 
 TEST_F(MainTest, ABackgroundSaveNeverLandsOnTheLastOne) {

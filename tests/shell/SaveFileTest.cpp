@@ -26,11 +26,12 @@ protected:
     /// Compares the documents field by field, and the live values that are rebuilt from them.
     void ExpectToSurviveARestart() {
         game->Quit();
-        Json saved = Json::parse(SaveFile::Document());
         const UserModel user = User();
         const HeroModel party = Party();
         const BagModel bag = Bag();
         const Boss boss = CurrentBoss();
+        Party().RecalculateHeroes(); // as a start does, which restarts the timers of the set skills
+        Json saved = Json::parse(SaveFile::Document());
 
         Relaunch();
 

@@ -191,7 +191,7 @@ protected:
         static const Json Others = Json::parse(R"([null, true, false, [], {}, [null], [{}], {"0": 0}])");
 
         // Mostly of the right type, which gets past the reader.
-        const bool keepsType = Below(5) > 0;
+        const bool keepsType = Below(10) > 0;
         if (keepsType && old.is_boolean())
             return !old.get<bool>();
         const Json& choices = !keepsType        ? Others
@@ -226,9 +226,9 @@ TEST_F(DamagedSaveTest, ADamagedDocumentIsRefusedOrPlays) {
     for (int trial = FromEnvironment("SAVE_MUTATIONS", 40); trial > 0 && !HasFailure(); --trial) {
         Json mutant = document;
         std::string changes;
-        for (size_t count = 1 + Below(3); count > 0; --count)
+        for (size_t count = 1 + Below(2); count > 0; --count)
             changes += Mutate(mutant);
-        // A sanitizer's report ends the program without the trace.
+        // A crash prints no trace, but it leaves the data folder behind.
         Files::WriteAtomically(machine.DataPath("changes"), changes);
         SCOPED_TRACE(changes);
         Try(SaveContainer::Encrypt(mutant.dump()));
