@@ -1,0 +1,98 @@
+#include "platform/qt/DesktopHost.h"
+
+#include "platform/Clock.h"
+#include "platform/qt/QtAudio.h"
+#include "platform/qt/QtRuntime.h"
+#include "platform/qt/QtText.h"
+
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QOpenGLContext>
+#include <QScreen>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+constexpr int FrameMilliseconds = 16;
+/// A gap this long between two frames means that the machine has slept.
+constexpr int64_t SleepMilliseconds = 10'000;
+
+volatile std::sig_atomic_t isAskedToQuit = 0;
+
+// Qt's own answer to a missing display is a page of advice about plugins, and an abort.
+void ExplainMissingDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type != QtFatalMsg)
+        return;
+    std::fputs("Emberwatch needs a graphical display, and none could be opened.\n", stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+std::unique_ptr<QGuiApplication> OpenApplication() {
+    static int argc = 1;
+    static char name[] = "emberwatch";
+    static char* argv[] = {name, nullptr};
+    const QtMessageHandler standardHandler = qInstallMessageHandler(ExplainMissingDisplay);
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(standardHandler);
+
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !QOpenGLContext().create())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    return application;
+}
+
+void ShowFittingTheScreen(QQuickWindow& window) {
+    constexpr double ShareOfScreen = 0.9;
+    const QSize canvas(QtDisplay::CanvasWidth, QtDisplay::MinCanvasHeight);
+    const QSize room = window.screen()->availableSize() * ShareOfScreen;
+    window.resize(canvas.scaled(room.boundedTo(canvas), Qt::KeepAspectRatio));
+    window.setMinimumSize(canvas / 3);
+    window.setTitle("余烬守望");
+    window.setIcon(QIcon(ToQt(Machine::AssetPath("Texture/Common/AppIcon.png"))));
+    window.show();
+}
+
+} // namespace
+
+int RunOnDesktop(const std::string& dataDir, const std::function<void()>& start) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, [](int) { isAskedToQuit = 1; });
+
+    const std::unique_ptr<QGuiApplication> application = OpenApplication();
+    QQuickWindow window;
+    SystemClock clock;
+    QtAudio audio;
+    QtRuntime runtime(window, clock, audio, dataDir);
+    runtime.openUrl = [](std::string_view url) { QDesktopServices::openUrl(QUrl(ToQt(url))); };
+    ShowFittingTheScreen(window);
+    start();
+
+    // A timer and not the window's own frames, so that the game plays on while nothing is drawn.
+    QTimer frames;
+    QElapsedTimer sinceLastFrame;
+    int64_t lastFrameTime = clock.UnixMilliseconds();
+    QObject::connect(&frames, &QTimer::timeout, [&] {
+        // The steady clock stands still while the machine sleeps, so the wall clock has to tell.
+        const int64_t now = clock.UnixMilliseconds();
+        if (now - std::exchange(lastFrameTime, now) > SleepMilliseconds) {
+            runtime.stage.SetPaused(true);
+            runtime.stage.SetPaused(false);
+        }
+        const double seconds = static_cast<double>(sinceLastFrame.nsecsElapsed()) / 1e9;
+        sinceLastFrame.restart();
+        runtime.Frame(seconds);
+        if (runtime.exitStatus || isAskedToQuit)
+            QCoreApplication::exit();
+    });
+    frames.setTimerType(Qt::PreciseTimer);
+    frames.start(FrameMilliseconds);
+    sinceLastFrame.start();
+    QGuiApplication::exec();
+
+    runtime.stage.Quit();
+    return runtime.exitStatus.value_or(EXIT_SUCCESS);
+}
