@@ -1,0 +1,3 @@
+import "../Shell"
+
+NoticeDialog { title: "致谢" }

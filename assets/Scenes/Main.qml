@@ -1,0 +1,71 @@
+import QtQuick
+import Controls
+import "../Prefabs/Shell"
+
+Scene {
+    Item {
+        id: layout
+
+        // Room for a notch above and for a gesture bar below.
+        property real topInset: 0
+        property real bottomInset: 0
+
+        objectName: "Layout"
+        anchors { fill: parent; topMargin: topInset; bottomMargin: bottomInset }
+
+        Item {
+            id: battle
+
+            objectName: "Boss"
+            anchors { top: topBar.bottom; left: parent.left; right: parent.right }
+            height: Math.round(Math.min(700, (bottomMenu.y - y) / 2))
+        }
+
+        Column {
+            objectName: "LeftSideBar"
+            anchors { top: battle.top; topMargin: battle.height - 430; left: parent.left; leftMargin: 8 }
+            spacing: 6
+
+        }
+
+        Column {
+            objectName: "RightSideBar"
+            anchors { top: battle.top; topMargin: battle.height - 430; right: parent.right; rightMargin: 8 }
+            spacing: 6
+
+        }
+
+        Item {
+            objectName: "TabContent"
+            anchors { top: battle.bottom; bottom: bottomMenu.top; left: parent.left; right: parent.right }
+
+            Item { objectName: "FightTab"; anchors.fill: parent }
+
+            Item { objectName: "RecruitTab"; anchors.fill: parent; visible: false }
+
+            Item { objectName: "BagTab"; anchors.fill: parent; visible: false }
+
+            Item { objectName: "ShopTab"; anchors.fill: parent; visible: false }
+
+            MenuTab { objectName: "MenuTab"; anchors.fill: parent; visible: false }
+        }
+
+        TopBar { id: topBar; objectName: "TopBar"; width: parent.width }
+
+        Item {
+            objectName: "Info"
+            x: 490
+            width: 176
+            height: topBar.height
+
+            Item {
+                objectName: "RoundInfo"
+                anchors.fill: parent
+
+                Heading { objectName: "Text"; anchors.fill: parent; size: 38; centered: true; shrink: true }
+            }
+        }
+
+        BottomMenu { id: bottomMenu; objectName: "BottomMenu"; anchors.bottom: parent.bottom; width: parent.width }
+    }
+}

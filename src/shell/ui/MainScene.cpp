@@ -1,0 +1,48 @@
+#include "shell/ui/MainScene.h"
+
+#include "core/Global.h"
+#include "core/UserModel.h"
+#include "shell/ui/Bars.h"
+#include "shell/ui/MenuTab.h"
+#include "shell/ui/Notices.h"
+#include "widgets/FloatMsg.h"
+#include "widgets/Sound.h"
+
+void MainScene::SetInsets(float upScreenPos, float downScreenPos) {
+    const Node layout = FindInScene("UI/Layout");
+    layout.Set("topInset", double{Define::MaxScreenValue * upScreenPos});
+    layout.Set("bottomInset", double{Define::MaxScreenValue * downScreenPos});
+}
+
+void MainScene::Awake() {
+    Attach<FloatMsg>(Find("FloatArea"));
+    game.Start();
+    SetInsets(Global::userModel->upScreenPos, Global::userModel->downScreenPos);
+    AttachBattle();
+    AttachPages();
+    AttachBars();
+    SoundMusicController::PlayMusic();
+}
+
+void MainScene::AttachBattle() {}
+
+void MainScene::AttachPages() {
+    const Node pages = Find("Layout/TabContent");
+
+    Attach<MenuTab>(pages.Find("MenuTab"));
+}
+
+void MainScene::AttachBars() {
+    Attach<TopBarView>(Find("Layout/TopBar"));
+    Attach<BottomMenu>(Find("Layout/BottomMenu"));
+}
+
+void MainScene::StartTutorial() {}
+
+void MainScene::ShowAnnouncement() {
+    DialogView::CreateDialog<Gonggao>();
+}
+
+void MainScene::ShowSignIn() {}
+
+void MainScene::ShowOfflineReward(const std::vector<std::string>&, const std::vector<Equipment>&) {}
