@@ -9,7 +9,7 @@ find_package(PNG REQUIRED)
 pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmpxx)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
-if(EMBERWATCH_SCREENS)
+if(NOT EMBERWATCH_RULES_ONLY)
     find_package(Qt6 6.4 REQUIRED COMPONENTS Quick Network Multimedia)
     find_package(benchmark REQUIRED)
 endif()
