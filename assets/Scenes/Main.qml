@@ -1,5 +1,7 @@
 import QtQuick
 import Controls
+import "../Prefabs/Hero"
+import "../Prefabs/Recruit"
 import "../Prefabs/Shell"
 
 Scene {
@@ -39,9 +41,9 @@ Scene {
             objectName: "TabContent"
             anchors { top: battle.bottom; bottom: bottomMenu.top; left: parent.left; right: parent.right }
 
-            Item { objectName: "FightTab"; anchors.fill: parent }
+            FightTab { objectName: "FightTab"; anchors.fill: parent }
 
-            Item { objectName: "RecruitTab"; anchors.fill: parent; visible: false }
+            RecruitTab { objectName: "RecruitTab"; anchors.fill: parent; visible: false }
 
             Item { objectName: "BagTab"; anchors.fill: parent; visible: false }
 

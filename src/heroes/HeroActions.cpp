@@ -55,10 +55,10 @@ UpgradeQuote CalcMuiltyUpgradeCost(int64_t level) {
     return {.times = times, .cost = Util::QueryUpgradeNeedMoney(level, times)};
 }
 
-void NextUpgradeStep() {
+void NextUpgradeStep(const std::vector<UpgradeBtnType>& steps) {
     UpgradeBtnType& step = Global::userModel->upgradeBtnType;
-    step = step < UpgradeBtnType::MAX ? static_cast<UpgradeBtnType>(static_cast<int>(step) + 1)
-                                      : UpgradeBtnType::Single;
+    const auto place = std::ranges::find(steps, step) - steps.begin();
+    step = place + 1 < std::ssize(steps) ? steps[place + 1] : steps.front();
     Dispatcher::Instance().BroadEvent(NoticeType::HeroFlush);
 }
 
@@ -155,14 +155,6 @@ Outcome Rename(int32_t heroID, std::string name) {
 
 Outcome CanRenumber(int32_t heroID) {
     return CanEdit(heroID, "主角暂不支持修改编号");
-}
-
-Outcome Renumber(int32_t heroID, int32_t order) {
-    if (Outcome check = CanRenumber(heroID); !check)
-        return check;
-    Member(heroID).SetOrder(order);
-    Dispatcher::Instance().BroadEvent(NoticeType::FlushHeroItem, Member(heroID));
-    return Outcome::Ok();
 }
 
 } // namespace HeroActions

@@ -5,6 +5,7 @@
 #include "core/Outcome.h"
 
 #include <string>
+#include <vector>
 
 /// What the player does to the heroes of the party. An action on a hero who has left is refused.
 namespace HeroActions {
@@ -19,8 +20,8 @@ struct UpgradeQuote {
 
 /// What the chosen step buys from `level` on. MAX always leaves some gold, so it may buy no level at all.
 UpgradeQuote CalcMuiltyUpgradeCost(int64_t level);
-/// Chooses the next step, from MAX back to one level, and announces HeroFlush.
-void NextUpgradeStep();
+/// Chooses the step that follows the present one among `steps`, or else their first, and announces HeroFlush.
+void NextUpgradeStep(const std::vector<Define::UpgradeBtnType>& steps);
 Outcome CanLevelUp(int32_t heroID);
 Outcome LevelUp(int32_t heroID);
 
@@ -39,6 +40,5 @@ Outcome CanRename(int32_t heroID);
 Outcome Rename(int32_t heroID, std::string name);
 
 Outcome CanRenumber(int32_t heroID);
-Outcome Renumber(int32_t heroID, int32_t order);
 
 } // namespace HeroActions

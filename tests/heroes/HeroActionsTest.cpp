@@ -12,7 +12,7 @@ using namespace HeroActions;
 using HeroActionsTest = GameTest;
 
 TEST_F(HeroActionsTest, AFixedStepMaySpendTheLastCoin) {
-    NextUpgradeStep();
+    User().upgradeBtnType = UpgradeBtnType::Ten;
     User().money2 = 30'332;
     EXPECT_EQ(HarmlessRefusal([] { return LevelUp(1); }), "金币不足");
     User().money2 = 30'333;
@@ -45,7 +45,7 @@ TEST_F(HeroActionsTest, NeitherTheLeadNorAHeroWhoHasLeftCanBeEdited) {
         EXPECT_EQ(HarmlessRefusal([&] { return Fire(id); }), "");
         EXPECT_EQ(HarmlessRefusal([&] { return Promote(id, HeroQualify::Normal); }), "");
         EXPECT_EQ(HarmlessRefusal([&] { return Rename(id, "新"); }), id == 1 ? "主角暂不支持改名" : "");
-        EXPECT_EQ(HarmlessRefusal([&] { return Renumber(id, 3); }), id == 1 ? "主角暂不支持修改编号" : "");
+        EXPECT_EQ(HarmlessRefusal([&] { return CanRenumber(id); }), id == 1 ? "主角暂不支持修改编号" : "");
     }
     EXPECT_EQ(HarmlessRefusal([&] { return LevelUp(gone); }), "");
 }

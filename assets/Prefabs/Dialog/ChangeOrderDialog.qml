@@ -2,11 +2,16 @@ import QtQuick
 import Controls
 
 Dialog {
+    property alias title: top.title
+    property alias note: note.text
+
     DialogPanel {
         width: 600
 
-        DialogTop { title: "修改序号" }
+        DialogTop { id: top; title: "修改序号" }
         Label {
+            id: note
+
             width: parent.width
             text: "按序号排序时,序号大的排在前面"
             size: Theme.smallSize

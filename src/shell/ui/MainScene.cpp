@@ -2,6 +2,8 @@
 
 #include "core/Global.h"
 #include "core/UserModel.h"
+#include "heroes/ui/FightView.h"
+#include "heroes/ui/RecruitView.h"
 #include "shell/ui/Bars.h"
 #include "shell/ui/MenuTab.h"
 #include "shell/ui/Notices.h"
@@ -28,6 +30,8 @@ void MainScene::AttachBattle() {}
 
 void MainScene::AttachPages() {
     const Node pages = Find("Layout/TabContent");
+    Attach<FightView>(pages.Find("FightTab"));
+    Attach<RecruitView>(pages.Find("RecruitTab"));
 
     Attach<MenuTab>(pages.Find("MenuTab"));
 }

@@ -1,0 +1,6 @@
+import QtQuick
+import Controls
+
+CheckBox {
+    width: parent.width / 4
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Controls
+
+Label {
+    height: 46
+    bold: true
+}

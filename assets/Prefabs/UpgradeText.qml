@@ -1,0 +1,8 @@
+import QtQuick
+import Controls
+
+Label {
+    size: Theme.smallSize
+    color: Theme.good
+    outlined: true
+}
