@@ -1,0 +1,105 @@
+#include "platform/Files.h"
+#include "support/ui/GameScreenTest.h"
+#include "support/ui/TestServer.h"
+
+#include <filesystem>
+
+namespace {
+
+class LaunchTest : public GameScreenTest {
+protected:
+    std::string File(const std::string& name) const { return dataDir.path + "/" + name; }
+    bool IsInGame() { return ui->IsShown("UI/Layout"); }
+    /// Of the one confirm dialog that is open; empty for none, or for several.
+    std::string NoticeTitle() {
+        const std::string title = "UI/Dialog/ConfirmDialog/Panel/Top/Title";
+        return ui->IsShown(title) ? ui->Text(title) : "";
+    }
+};
+
+TEST_F(LaunchTest, TheGameStartsOnlyWithATimeAndAnAcceptedVersion) {
+    const std::string milliseconds = R"({"data":{"t":"1767585600000"}})";
+    const std::string date = R"({"sysTime2":"2026-01-05 12:00:00"})";
+    const std::string accepted = R"({"minBundleVersion":69})";
+    const struct {
+        std::string first, second, version, notice;
+        bool quits;
+    } cases[] = {
+        {"", date, accepted, "", false},
+        {milliseconds, "", accepted, "", false},
+        {"", "", accepted, "网络连接失败", true},
+        {milliseconds, date, "", "网络连接失败", true},
+        {milliseconds, date, "not json", "网络连接失败", true},
+        {"", "", "", "网络连接失败", true},
+        {milliseconds, date, R"({"minBundleVersion":70})", "版本过低", false},
+    };
+    StartFromSave();
+    for (const auto& answers : cases) {
+        SCOPED_TRACE(answers.first + " | " + answers.second + " | " + answers.version);
+        const TestServer server([&](const httplib::Request& request, httplib::Response& response) {
+            response.body = request.path == "/rest/api3.do"    ? answers.first
+                            : request.path == "/getSysTime.do" ? answers.second
+                            : request.path == "/version_v2"    ? answers.version
+                                                               : "";
+            response.status = response.body.empty() ? 500 : 200;
+        });
+        options.server = server.url;
+        Boot();
+        EXPECT_EQ(NoticeTitle(), answers.notice);
+        if (!answers.notice.empty()) {
+            Shot("launch-failure");
+            Confirm();
+        }
+        EXPECT_EQ(IsInGame(), answers.notice.empty());
+        EXPECT_EQ(ui->HasQuit(), answers.quits);
+        ui.reset();
+    }
+    EXPECT_EQ(LogWatch::Take("无法解析"), 1);
+}
+
+TEST_F(LaunchTest, GameDataThatCannotBeOpenedEndsTheStartAtOnce) {
+    std::filesystem::create_directory(File("data.db"));
+    Boot();
+    EXPECT_EQ(ui->Host().ExitStatus(), EXIT_FAILURE);
+    EXPECT_EQ(LogWatch::Take("数据库加载失败:"), 1);
+    EXPECT_FALSE(Files::Exists(File("game.save")));
+}
+
+TEST_F(LaunchTest, AnUnreadableSaveIsRepairedFromABackupThatLoads) {
+    StartFromSave([] { User().addDiamond(77); });
+    ui->Quit();
+    Files::WriteAtomically(File("game.save"), "damaged");
+    Boot();
+    EXPECT_EQ(LogWatch::Take("读取数据异常:"), 1);
+    EXPECT_EQ(NoticeTitle(), "本地数据异常");
+    Confirm();
+    EXPECT_TRUE(ui->HasQuit());
+
+    Boot();
+    ASSERT_TRUE(IsInGame());
+    EXPECT_EQ(User().diamond2.Get(), 77);
+}
+
+TEST_F(LaunchTest, WithNoBackupThatLoadsTheNextStartReachesTheFirstRun) {
+    Files::WriteAtomically(File("game.save"), "damaged");
+    Files::WriteAtomically(File("game.save.bac"), "damaged too");
+    Boot();
+    EXPECT_EQ(LogWatch::Take("读取数据异常:"), 1);
+    Confirm();
+    Boot();
+    EXPECT_TRUE(ui->IsShown("UI/Dialog/TakeNameDialog"));
+}
+
+TEST_F(LaunchTest, ABackupWithoutASaveIsOfferedOverTheFirstRun) {
+    StartFromSave([] { User().addDiamond(77); });
+    ui.reset();
+    std::filesystem::remove(File("game.save"));
+    Boot();
+    EXPECT_EQ(ui->Text("UI/Dialog/ConfirmDialog/Panel/Bottom/Confirm"), "恢复");
+    Confirm();
+    Boot();
+    ASSERT_TRUE(IsInGame());
+    EXPECT_EQ(User().diamond2.Get(), 77);
+}
+
+} // namespace
