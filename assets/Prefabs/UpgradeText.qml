@@ -4,5 +4,6 @@ import Controls
 Label {
     size: Theme.smallSize
     color: Theme.good
+    bold: true
     outlined: true
 }

@@ -1,8 +1,12 @@
 #include "core/Global.h"
 #include "core/UserModel.h"
+#include "equipment/BagModel.h"
 #include "heroes/HeroActions.h"
 #include "heroes/HeroFormulas.h"
+#include "heroes/RecruitModel.h"
+#include "support/LateGame.h"
 #include "support/TestMachine.h"
+#include "support/ui/ScreenGame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,5 +22,27 @@ void MaxUpgradePrice(benchmark::State& state) {
         benchmark::DoNotOptimize(HeroActions::CalcMuiltyUpgradeCost(Level));
 }
 BENCHMARK(MaxUpgradePrice)->Unit(benchmark::kMicrosecond);
+
+/// From the tap on a 50× refresh to the picture of its 300 recruits.
+void RecruitRefresh300(benchmark::State& state) {
+    constexpr double CoolDownSeconds = 2.1;
+    ScreenGame game;
+    game.StartFromSave([] {
+        MakeLateGame();
+        Global::recruitModel->recruitTimes = 50;
+        Global::bagModel->AddResource(Define::ResourceType::ShuaXinQuan, 1'000'000);
+    });
+    const std::string button = game.OpenTab("Recruit") + "Top/Reflush/ReflushBtn";
+    for (auto _ : state) {
+        game.ui->Tap(button);
+        game.ui->Host().Render();
+
+        state.PauseTiming();
+        game.ui->Wait(CoolDownSeconds);
+        state.ResumeTiming();
+    }
+    state.counters["recruits"] = static_cast<double>(Global::recruitModel->waitRecruitHeros.size());
+}
+BENCHMARK(RecruitRefresh300)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace

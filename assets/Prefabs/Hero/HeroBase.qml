@@ -36,17 +36,15 @@ Card {
 
                 Label {
                     objectName: "Name"
-                    anchors { fill: parent; rightMargin: level.width + Theme.gap }
+                    anchors { fill: parent; rightMargin: card.buttonRoom - Theme.padding }
                     size: Theme.largeSize
                     bold: true
                     shrink: true
                 }
                 Figure {
-                    id: level
-
                     objectName: "Level"
-                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                    width: card.buttonRoom - 40
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: parent.width - (card.buttonRoom + width) / 2 + Theme.gap
                     caption: "Lv"
                     color: Theme.muted
                 }
@@ -61,7 +59,7 @@ Card {
                     caption: "暴击"
                 }
             }
-            Row { objectName: "Skill"; height: 64; topPadding: 6; spacing: 8 }
+            Row { objectName: "Skill"; width: props.width; height: 64; topPadding: 6; spacing: 8 }
         }
     }
 }

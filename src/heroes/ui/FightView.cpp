@@ -64,6 +64,12 @@ void FightView::OnShown() {
         Observe(notice, [this] { Reflush(); });
 }
 
+// Victories make room in the party while the page is open.
+void FightView::FixedUpdate(float deltaTime) {
+    if (sizeChecks.Reaches(deltaTime))
+        Util::BindPartySize(Find("TopButton/Number"));
+}
+
 void FightView::Sort(HeroOrderType type) {
     HeroActions::SortParty(type);
     sortContainer.SetVisible(false);

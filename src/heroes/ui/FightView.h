@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Interval.h"
 #include "widgets/View.h"
 
 class RecyclingListBase;
@@ -11,10 +12,12 @@ private:
     void Awake() override;
     void OnShown() override;
     void OnHidden() override { RemoveNotifications(); }
+    void FixedUpdate(float deltaTime) override;
 
     void Sort(Define::HeroOrderType type);
     void Reflush();
 
     Node sortContainer;
     RecyclingListBase* listController = nullptr;
+    Interval sizeChecks{1};
 };

@@ -37,9 +37,11 @@ TEST_F(TeamPageTest, GoldBuysLevelsByTheChosenStep) {
     EXPECT_FALSE(ui->IsShown("UI/FloatArea/UpgradeText"));
 }
 
-TEST_F(TeamPageTest, TheLeadsGrowthShowsOnItsRow) {
+TEST_F(TeamPageTest, TheLeadsGrowthAndANewPlaceShowByThemselves) {
     StartFromSave([] { AddHero(); });
+    Global::bossModel->processBossID = 2;
     ui->Wait(5.3);
+    EXPECT_EQ(ui->Text(Team + "TopButton/Number/MaxNum"), "4");
     Shot("team-growth");
     EXPECT_EQ(CardText(Row(0), "Attack/Text"), "51");
     EXPECT_EQ(ui->Text(Row(0) + "/HeroBase/Content/Avatar/UpgradeText"), "          +1基础攻击力");
