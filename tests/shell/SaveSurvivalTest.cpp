@@ -2,10 +2,23 @@
 // trials; scripts/stress-saves runs many more.
 
 #include "battle/Battle.h"
+#include "battle/BossRefresh.h"
 #include "core/Text.h"
 #include "core/TimeManager.h"
+#include "economy/Chest.h"
+#include "economy/SignIn.h"
+#include "economy/Temple.h"
+#include "equipment/BagActions.h"
+#include "equipment/ItemActions.h"
+#include "equipment/Refining.h"
+#include "heroes/HeroActions.h"
 #include "heroes/RecruitModel.h"
+#include "heroes/Recruiting.h"
+#include "heroes/SkillActions.h"
+#include "online/MailModel.h"
+#include "online/Mailbox.h"
 #include "online/RankService.h"
+#include "online/Summon.h"
 #include "shell/FileFault.h"
 #include "shell/SaveTest.h"
 #include "support/LateGame.h"
@@ -141,10 +154,15 @@ TEST_F(SaveSurvivalTest, AKilledGameStartsFromAWholeSaveNoOlderThanItsLastPause)
 class DamagedSaveTest : public SaveSurvivalTest {
 protected:
     DamagedSaveTest() {
-        // Small, so that the damage spreads over the kinds of field and not over a hundred like items.
-        MakeLateGame({.heroes = 3, .bagItems = 2});
+        MakeLateGame({.heroes = 3, .bagItems = 7});
         User().isAutoNextBoss = true;
         Global::recruitModel->FlushRecruitHeros(1);
+        Global::mailModel->mailList.push_back(
+            {.items = {{.type = MaillItemType::Hero, .hero = {.level = 1, .skills = {{.skillID = 1501}}}}}});
+        User().tmpAssistInfo = AssistInfo{{.name = "路人", .attack = "100"}, 100};
+        User().assistEndTime = StartTime() + GameTime::Hour;
+        Global::mailModel->mailList.push_back(Global::mailModel->mailList.front());
+        DoABitOfEverything();
         Fight(20);
         Util::writeSave();
         document = DocumentIn(SavePath());
@@ -160,7 +178,39 @@ protected:
         }
     }
 
-    /// Either the save is refused, or it starts, pays an absence, fights and leaves a save that loads.
+    /// Whether each action is refused does not matter here.
+    static void DoABitOfEverything() {
+        std::vector<Outcome> outcomes;
+        const int32_t heroID = Party().heroList.back().id;
+        const SkillSlot skill{heroID, 0};
+        outcomes = {HeroActions::LevelUp(heroID),
+                    SkillActions::Upgrade(skill),
+                    SkillActions::RaiseCap(skill),
+                    Temple::Upgrade(ZhuFuType::LiShenZhuFu),
+                    SignIn::Claim(User().dailyRewardStep),
+                    Chest::Open(),
+                    BossRefresh::ReflushBoss(),
+                    BagActions::Expand()};
+        if (!Global::recruitModel->waitRecruitHeros.empty())
+            outcomes.push_back(Recruiting::Hire(Global::recruitModel->waitRecruitHeros.front().id));
+        outcomes.push_back(Recruiting::PaidRefresh());
+        if (!Global::mailModel->mailList.empty())
+            outcomes.push_back(Mailbox::Take(Global::mailModel->mailList.front().serial, 0));
+        if (!Bag().equipmentList.empty()) {
+            const ItemSerial item = Bag().equipmentList.back().serial;
+            outcomes = {ItemActions::Enhance(item), ItemActions::RongLian(item), Refining(item).JingLian(),
+                        ItemActions::Equip(Define::LeadHeroID, item)};
+            outcomes.push_back(ItemActions::Decompose(
+                Bag().equipmentList.empty() ? item : Bag().equipmentList.front().serial));
+        }
+        BagActions::Sort(User().bagOrderType);
+        HeroActions::SortParty(User().fightHeroOrder);
+        if (Summon::Helper())
+            Summon::LandBullet();
+        Util::SendRankInfo();
+    }
+
+    /// Either the save is refused, or it starts, pays an absence, plays and leaves a save that loads.
     void Try(const std::string& container) {
         game.reset();
         Files::WriteAtomically(SavePath(), container);
@@ -174,7 +224,8 @@ protected:
         EXPECT_NO_THROW({
             Relaunch(Below(2) == 0 ? 0 : 600);
             Fight(6);
-            Util::SendRankInfo();
+            DoABitOfEverything();
+            Fight(1);
             Restart();
         });
         EXPECT_EQ(LogWatch::TakeErrors(), std::vector<std::string>());
@@ -203,8 +254,17 @@ protected:
 
     /// Replaces, removes or repeats one value somewhere in the document, and describes the change.
     std::string Mutate(Json& mutant) {
+        // Each kind of field is as likely as the next, however many items or skills have one.
+        std::map<std::string, std::vector<std::string>> fieldsByKind;
         const Json leaves = mutant.flatten();
-        Json::json_pointer path(std::next(leaves.begin(), static_cast<int>(Below(leaves.size()))).key());
+        for (const auto& [field, value] : leaves.items()) {
+            std::string kind = field;
+            std::erase_if(kind, [](char character) { return character >= '0' && character <= '9'; });
+            fieldsByKind[kind].push_back(field);
+        }
+        const auto& fields =
+            std::next(fieldsByKind.begin(), static_cast<int>(Below(fieldsByKind.size())))->second;
+        Json::json_pointer path(fields[Below(fields.size())]);
         while (Below(6) == 0 && !path.parent_pointer().empty())
             path = path.parent_pointer();
 
