@@ -3,10 +3,12 @@
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/UserModel.h"
+#include "shell/ui/Setting.h"
 
 void TopBarView::Start() {
     moneyValue = Find<Label>("Info/Money/Text");
     ShowDiamonds();
+    DialogView::OpenOnClick<Setting>(Find<Button>("Setting"));
     Observe(Define::NoticeType::MoneyChange, [this] { isMoneyStale = true; });
     Observe(Define::NoticeType::DiamondChange, [this] { ShowDiamonds(); });
 }

@@ -12,6 +12,7 @@
 #include "platform/Machine.h"
 #include "shell/SaveFile.h"
 #include "shell/ui/MainScene.h"
+#include "shell/ui/TakeName.h"
 #include "widgets/DialogView.h"
 #include "widgets/FloatMsg.h"
 
@@ -105,7 +106,7 @@ void Launch::Update(float) {
 }
 
 void Launch::BeginFirstRun() {
-    LoadGame();
+    DialogView::CreateDialog<TakeName>();
     if (!SaveStore::HasBackup())
         return;
     DialogView::OpenConfirmDialog(

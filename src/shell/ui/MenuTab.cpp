@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "platform/Machine.h"
 #include "shell/ui/Notices.h"
+#include "shell/ui/Setting.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ void MenuTab::Start() {
     Find<Label>("Panel/Version/Code").SetText(Define::Version);
 
     OpenOnClick<Gonggao>(Entry("Gonggao"));
+    OpenOnClick<Setting>(Entry("Setting"));
+    OpenOnClick<ResolutionDialog>(Entry("Resolution"));
     OpenOnClick<ThanksView>(Entry("Thanks"));
 
     ToastOnClick(Entry("BossTujian"), "对不起，暂未开放");
