@@ -59,8 +59,9 @@ GameTime TestMachine::StartTime() {
     return GameTime::Parse("2026-01-05 12:00:00").value();
 }
 
-TestMachine::TestMachine()
-    : clock(StartTime().ToUnix(), 1), machine({app, clock, http, settings, dataDir.path, "test-device"}) {
+TestMachine::TestMachine(std::string deviceID)
+    : clock(StartTime().ToUnix(), 1),
+      machine({app, clock, http, settings, dataDir.path, std::move(deviceID)}) {
     machine.ads = &ads;
     Global::Reset();
     Global::UseProfile({});

@@ -80,7 +80,7 @@ public:
     /// 2026-01-05 12:00:00.
     static GameTime StartTime();
 
-    TestMachine();
+    explicit TestMachine(std::string deviceID = "test-device");
     ~TestMachine();
 
     /// Opens the packaged game data as Global::db.

@@ -1,0 +1,105 @@
+#include "core/SaveStore.h"
+#include "core/TimeManager.h"
+#include "core/VersionCheck.h"
+#include "online/Account.h"
+#include "online/CloudSaveService.h"
+#include "online/Mailbox.h"
+#include "online/OnlineTest.h"
+#include "online/RankBoard.h"
+#include "online/RankService.h"
+#include "online/RealName.h"
+#include "online/Redemption.h"
+#include "online/Summon.h"
+#include "platform/Markup.h"
+#include "shell/SaveFile.h"
+
+namespace {
+
+class HostileServerTest : public OnlineTest {
+protected:
+    HostileServerTest() {
+        User().round = 1;
+        User().diamond2 = Decimal(10000);
+        settings.SetString("account", "player");
+    }
+
+    /// Sends every request that the game has, and answers each, and each that follows, with `response`.
+    void AskEverything(const HttpResponse& response) {
+        Toast(RealName::Verify("11010519491231002X", "张三", Toast));
+        Toast(Account::Register("player", "pw", "pw", Toast));
+        Toast(Account::Login("player", "pw", Toast));
+        Toast(Account::ChangePassword("pw", "new", "new", Toast));
+        Toast(Account::BindChara(Account::Charas().back(), Toast));
+        Toast(Redemption::Redeem("code" + std::to_string(User().giftRecord.size()), [] {}));
+        Toast(Summon::Call(Toast));
+        Util::GetAccountInfo([](const auto&) {});
+        Util::QueryCloudSave("hero", [](GameTime) {});
+        Util::GetCloudSave();
+        Util::PutCloudSave();
+        Util::SendRankInfo();
+        Util::ForceCheckVersion();
+        TimeManager::SyncWebTime({}, [] {});
+        RankBoard::Request(User().chooseRankType, [](const auto& reply) {
+            for (const API::RankData& row : reply.value_or(API::ResponseRankList()).listData)
+                for (const auto type : {Define::RankType::DaShenBang, Define::RankType::DengJiBang})
+                    EXPECT_NE(RankBoard::InfoOf(row, type), "");
+        });
+        while (!http.pending.empty())
+            http.Answer("", response);
+        LogWatch::Take("服务器返回的数据无法解析:");
+    }
+};
+
+TEST_F(HostileServerTest, BrokenRepliesChangeNeitherTheGameNorItsSave) {
+    User().maxAttack = "999999999";
+    const std::string game = SaveFile::Document();
+    const std::optional<std::string> save = SaveStore::Read();
+    const HttpResponse responses[] = {
+        {},
+        {500, R"({"code":1000,"rewardType":0,"num":5,"info":{"attack":"5"}})"},
+        {200, ""},
+        {200, "null"},
+        {200, "<html>\xff\xfe"},
+        {200, R"({"code":1000,"rewardType":0,"num":5)"},
+        {200, std::string(100'000, '[')},
+        {200, R"({"code":"1000","message":7})"},
+        {200, R"({"code":1000,"sign":5,"num":"5","info":[],"listData":{},"bindCharaInfo":3,"data":1})"},
+        {200,
+         R"({"code":1000,"num":4294967301,"selfRank":99999999999,"info":{"rank":4294967297,"attack":"5"}})"},
+        {200, R"({"code":1,"message":"<color=red>{}{0}%s</color>"})"},
+    };
+    for (const HttpResponse& response : responses) {
+        AskEverything(response);
+        EXPECT_EQ(SaveFile::Document(), game) << response.body.substr(0, 80);
+    }
+    EXPECT_EQ(SaveStore::Read(), save);
+    EXPECT_THAT(Markup::Parse(prompts->toasts.back()),
+                testing::ElementsAre(Markup::Span{"操作失败:<color=red>{}{0}%s</color>", ""}));
+}
+
+TEST_F(HostileServerTest, ExtremeValuesLeaveAGameThatPlaysAndLoads) {
+    const std::string extremes =
+        R"("code":1000,"num":2147483647,"moneyNum":")" + std::string(5000, '9') +
+        R"(","info":{"name":"<color=red>神","sex":9,"headImgID":-1,"rank":-2147483648,"attack":"99999999999999999999"},)"
+        R"("listData":[{"round":-2147483648,"bossID":2147483647,"level":-9223372036854775808}],)"
+        R"("equips":[{"equipID":1,"equipLevel":2147483647,"equipQuality":6,"equipEnhanceLevel":2147483647}],)"
+        R"("heros":[{"id":2147483647,"name":"<color=red>兵","sex":-1,"headImgID":2147483647,"level":2147483647,)"
+        R"("skills":[{"skillID":1998,"skillLevel":2147483647,"maxSkillLevel":0},{"skillID":1101,"skillLevel":2147483647}]}]})";
+    for (int type = 0; type <= 10; ++type)
+        for (int times = 0; times < 2; ++times)
+            AskEverything({200, R"({"rewardType":)" + std::to_string(type) + "," + extremes});
+    EXPECT_EQ(User().giftRecord.size(), 22u);
+    for (const Mail& mail : Global::mailModel->mailList)
+        EXPECT_TRUE(Mailbox::Take(mail.serial, 0));
+    EXPECT_TRUE(Summon::Gun().Fires(1));
+    for (const std::string& toast : prompts->toasts)
+        for (const Markup::Span& span : Markup::Parse(toast))
+            EXPECT_FALSE(span.text.starts_with("神")) << toast;
+
+    Play(6);
+    Restart(600);
+    EXPECT_EQ(Party().heroList.size(), 3u);
+    EXPECT_EQ(User().taiTanShiNum, "2147483647");
+}
+
+} // namespace

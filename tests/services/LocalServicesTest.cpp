@@ -1,0 +1,228 @@
+#include "BuildSettings.h"
+#include "core/API.h"
+#include "online/RankService.h"
+#include "platform/Files.h"
+#include "services/TestServices.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string Accepted = "(accepted)";
+
+class LocalServicesTest : public testing::Test, public TestServices {
+protected:
+    /// The message of a refusal, or Accepted.
+    template <class Request>
+    std::string Verdict(const Request& request) const {
+        const auto reply = FromJson<API::Response>(Post(request).body);
+        return reply.code == API::Success ? Accepted : reply.message;
+    }
+
+    void LogIn(const std::string& account, const std::string& device) const {
+        Post(API::RegisterRequest{account, "secret", device});
+        ASSERT_EQ(Verdict(API::LoginRequest{account, "secret", device}), Accepted);
+    }
+
+    HttpResponse Store(const std::string& verb, const std::string& path, const std::string& sign,
+                       const std::string& body = "") const {
+        return Send({verb, "/saves/" + path, {{"Authorization", sign}}, body});
+    }
+
+    int Upload(const std::string& uid, const std::string& device, const std::string& bytes) const {
+        return Store("PUT", uid, Call(API::PutCloudSaveRequest{device, uid}).sign, bytes).status;
+    }
+
+    std::string Submit(API::RankData record) const {
+        if (record.deviceID.empty())
+            record.deviceID = "device-of-" + record.uid;
+        if (record.attack.empty())
+            record.attack = "1";
+        return Verdict(API::RequestTop{Util::AesEncryptor_Base64(ToJson(record), BuildSettings::RankKey)});
+    }
+
+    std::vector<std::string> NamesOn(int32_t board) const {
+        std::vector<std::string> names;
+        for (const API::RankData& row : Call(API::RequestRankList{.rankType = board}).listData)
+            names.push_back(row.name);
+        return names;
+    }
+
+    std::string File(const std::string& name) const { return folder.path + "/" + name; }
+};
+
+TEST_F(LocalServicesTest, ChecksAnIDByFormCheckDigitAndTrueAgeAndKeepsNothing) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"11010519491231002X", Accepted},         {"11010519491231002x", Accepted},
+        {"110105194912310021", "身份证号码有误"}, {"11010519491231002X0", "身份证号码有误"},
+        {"1101051949123100-X", "身份证号码有误"}, {"110105199002300028", "身份证号码有误"}, // 30 February
+        {"110105200801050024", Accepted},                                                   // 18 today
+        {"11010520080106002X", "未满18周岁"},
+    };
+    for (const auto& [id, verdict] : cases)
+        EXPECT_EQ(Verdict(API::RenZhengRequest{id, "张三", "phone"}), verdict) << id;
+    EXPECT_EQ(Verdict(API::RenZhengRequest{"11010519491231002X", "", "phone"}), "姓名不能为空");
+
+    time.Advance(12 * GameTime::Hour * 1000); // midnight in UTC+8
+    EXPECT_EQ(Verdict(API::RenZhengRequest{"11010520080106002X", "张三", "phone"}), Accepted);
+    EXPECT_EQ(Verdict(API::OfflineTimeRequest{"hero", "phone", 600, 600}), Accepted);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path));
+}
+
+TEST_F(LocalServicesTest, AnAccountOpensOnlyToItsCurrentPassword) {
+    const std::string account = "a' or '1'='1";
+    EXPECT_EQ(Verdict(API::RegisterRequest{"short", "first-secret"}), "账号必须是6-12之间");
+    EXPECT_EQ(Verdict(API::RegisterRequest{account, ""}), "密码不能为空");
+    EXPECT_EQ(Verdict(API::RegisterRequest{account, "first-secret"}), Accepted);
+    EXPECT_EQ(Verdict(API::RegisterRequest{account, "other"}), "账号已存在");
+    EXPECT_EQ(Verdict(API::LoginRequest{"nobody", "", "phone"}), "账号或密码错误");
+    EXPECT_EQ(Verdict(API::ChangePasswordRequest{account, "other", "mine"}), "账号或密码错误");
+    EXPECT_EQ(Verdict(API::ChangePasswordRequest{account, "first-secret", "second-secret"}), Accepted);
+
+    Restart();
+    EXPECT_EQ(Verdict(API::LoginRequest{account, "first-secret", "phone"}), "账号或密码错误");
+    EXPECT_EQ(Verdict(API::LoginRequest{account, "second-secret", "0123456789abcdef"}), Accepted);
+    EXPECT_EQ(Call(API::GetAccountInfoRequest{account}).lastLoginDeviceID, "************cdef");
+    EXPECT_THAT(Files::Read(File("services.db")), Not(HasSubstr("-secret")));
+}
+
+TEST_F(LocalServicesTest, AStrangerCanNeitherReadNorOverwriteACharacter) {
+    const std::string bytes("the\0save", 8);
+    ASSERT_EQ(Upload("hero", "phone", bytes), 200);
+    LogIn("owner1", "phone");
+    ASSERT_EQ(Verdict(API::BindUidRequest{"owner1", "hero", "phone"}), Accepted);
+    LogIn("thief1", "stranger");
+
+    EXPECT_EQ(Verdict(API::PutCloudSaveRequest{"stranger", "hero"}), "该角色不属于本设备");
+    EXPECT_EQ(Verdict(API::QueryCloudSaveRequest{"stranger", "hero"}), "该角色不属于本设备");
+    EXPECT_EQ(Verdict(API::BindUidRequest{"thief1", "hero", "stranger"}), "该角色不属于本设备");
+    EXPECT_EQ(Submit({.uid = "hero", .deviceID = "stranger"}), "该角色不属于本设备");
+    EXPECT_EQ(Verdict(API::BindUidRequest{"owner1", "other", "stranger"}), "请先在本设备登录该账号");
+    EXPECT_EQ(Verdict(API::GetCloudSaveRequest{"stranger", "hero", "owner1"}), "请先在本设备登录该账号");
+    EXPECT_EQ(Verdict(API::GetCloudSaveRequest{"stranger", "hero", "thief1"}), "该账号没有绑定此角色");
+    const std::string ownSign = Call(API::PutCloudSaveRequest{"stranger", "other"}).sign;
+    for (const std::string& sign : {ownSign, std::string(), std::string("99999999999:")})
+        for (const char* verb : {"HEAD", "GET", "PUT"})
+            EXPECT_EQ(Store(verb, "hero", sign).status, 403) << verb << sign;
+
+    LogIn("owner1", "tablet");
+    EXPECT_EQ(Store("GET", "hero", Call(API::GetCloudSaveRequest{"tablet", "hero", "owner1"}).sign).body,
+              bytes);
+    EXPECT_EQ(Upload("hero", "tablet", "newer"), 200);
+}
+
+TEST_F(LocalServicesTest, ASignatureHoldsForOneVerbUntilItExpires) {
+    const std::string sign = Call(API::QueryCloudSaveRequest{"phone", "hero"}).sign;
+    EXPECT_EQ(Store("HEAD", "hero", sign).status, 404);
+    ASSERT_EQ(Upload("hero", "phone", "save"), 200);
+    EXPECT_EQ(Store("GET", "hero", sign).status, 403);
+    EXPECT_EQ(Store("PUT", "hero", sign, "junk").status, 403);
+    EXPECT_EQ(TestServices().Send({"HEAD", "/saves/hero", {{"Authorization", sign}}}).status, 403);
+
+    Restart();
+    time.Advance(600'000);
+    EXPECT_EQ(Store("HEAD", "hero", sign).headers["last-modified"], "Mon, 05 Jan 2026 04:00:00 GMT");
+    time.Advance(1000);
+    EXPECT_EQ(Store("HEAD", "hero", sign).status, 403);
+    EXPECT_EQ(Store("HEAD", "hero", "9" + sign).status, 403);
+}
+
+TEST_F(LocalServicesTest, BindingMovesACharacterAndTheLoginTellsWhoItIs) {
+    LogIn("first1", "phone");
+    LogIn("second", "phone");
+    Submit({.uid = "hero", .headImgID = 207, .deviceID = "phone", .name = "阿青", .round = 3});
+    Post(API::BindUidRequest{"first1", "hero", "phone"});
+    EXPECT_EQ(Verdict(API::BindUidRequest{"second", "hero", "phone"}), Accepted);
+
+    EXPECT_FALSE(Call(API::LoginRequest{"first1", "secret", "tablet"}).isBindChara);
+    EXPECT_EQ(Verdict(API::PutCloudSaveRequest{"tablet", "hero"}), "该角色不属于本设备");
+    EXPECT_THAT(
+        Post(API::LoginRequest{"second", "secret", "tablet"}).body,
+        HasSubstr(
+            R"("isBindChara":true,"bindCharaInfo":{"uid":"hero","headImg":207,"nickname":"阿青","round":3})"));
+    EXPECT_EQ(Verdict(API::GetCloudSaveRequest{"tablet", "hero", "second"}), "该角色还没有云存档");
+}
+
+TEST_F(LocalServicesTest, AUidIsNeverAPathAndBodiesAreLimited) {
+    const std::string sign = Call(API::PutCloudSaveRequest{"phone", "../x';--"}).sign;
+    const std::string path = "%2E%2E%2Fx%27%3B--";
+    EXPECT_EQ(Store("PUT", path, sign, "save").status, 200);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
+
+    EXPECT_EQ(Store("PUT", path, sign, std::string((8 << 20) + 1, 'x')).status, 413);
+    EXPECT_EQ(Post(API::GetAccountInfoRequest{std::string(20'000, 'x')}).status, 413);
+    EXPECT_EQ(Send({"POST", "/login", {{"Transfer-Encoding", "chunked"}}}).status, 411);
+    EXPECT_EQ(Verdict(API::PutCloudSaveRequest{"phone", std::string(129, 'x')}), "角色或设备信息有误");
+    for (const char* body : {"{", "[]", R"({"account":5})"})
+        EXPECT_EQ(Send({"POST", "/login", {}, body}).status, 400) << body;
+    for (const char* data : {"", "====", "not base64", "AAAAAAAAAAAAAAAAAAAAAA=="})
+        EXPECT_EQ(Post(API::RequestTop{data}).status, 400) << data;
+    EXPECT_EQ(Submit({.uid = "hero", .attack = "1e9"}), "排行数据有误");
+}
+
+TEST_F(LocalServicesTest, EachBoardHasItsOwnOrderAndShowsOnlyFiveMembers) {
+    const int32_t now = Util::DateTimeToTimestamp(TestMachine::StartTime());
+    const int32_t weekAgo = now - 7 * GameTime::Day;
+    Submit(
+        {.uid = "a", .name = "老将", .round = 2, .bossID = 1, .level = 10, .charaCreateTime = weekAgo - 1});
+    Submit({.uid = "b", .name = "旧名", .charaCreateTime = weekAgo});
+    Submit({.uid = "c", .name = "新秀", .round = 1, .bossID = 26, .level = 20, .charaCreateTime = now});
+    Submit({.uid = "b", .headImgID = 103, .name = "高手", .round = 1, .bossID = 9, .level = 5'000'000'000});
+
+    EXPECT_THAT(NamesOn(1), ElementsAre("新秀", "高手"));
+    EXPECT_THAT(NamesOn(2), ElementsAre("老将", "新秀", "高手"));
+    EXPECT_THAT(NamesOn(3), ElementsAre("高手", "新秀", "老将"));
+    EXPECT_EQ(Call(API::RequestRankList{"a", "", 1}).selfRank, -1);
+    EXPECT_THAT(Post(API::RequestRankList{"a", "", 3}).body,
+                HasSubstr(R"("selfRank":2,"days":7,"listData":[)"
+                          R"({"headImgID":103,"name":"高手","round":1,"bossID":9,"level":5000000000},)"));
+    EXPECT_EQ(Verdict(API::RequestRankList{"a", "", 4}), "没有这个排行榜");
+}
+
+TEST_F(LocalServicesTest, TheAssistIsAlwaysAnotherRealPlayer) {
+    Submit({.uid = "me", .name = "我", .round = 9});
+    EXPECT_EQ(Verdict(API::CallingAssistRequest{"me"}), "排行榜上还没有其他玩家");
+    Submit({.uid = "you", .headImgID = 212, .name = "你", .attack = "123456789012345678901234567890"});
+    EXPECT_EQ(ToJson(Call(API::CallingAssistRequest{"me"}).info),
+              R"({"name":"你","sex":2,"headImgID":12,"rank":2,"attack":"123456789012345678901234567890"})");
+}
+
+TEST_F(LocalServicesTest, ACodeIsRedeemedOncePerCharacterFromTheFileAsItIsNow) {
+    EXPECT_EQ(Verdict(API::RequestCDK{"a", "GIFT"}), "兑换码不存在");
+    Files::WriteAtomically(File("codes.json"), R"({"Gift": {"rewardType": 4, "num": "many"}})");
+    EXPECT_EQ(Verdict(API::RequestCDK{"a", "GIFT"}), "服务暂时不可用");
+
+    Files::WriteAtomically(File("codes.json"), R"({"Gift": {"rewardType": 4, "num": 50}})");
+    EXPECT_THAT(Post(API::RequestCDK{"a", "GIFT"}).body,
+                HasSubstr(R"({"code":1000,"message":"","rewardType":4,"num":50,)"));
+    EXPECT_EQ(Verdict(API::RequestCDK{"a", "gift"}), "该角色已经使用过此兑换码");
+    EXPECT_EQ(Verdict(API::RequestCDK{"b", "GIFT"}), Accepted);
+}
+
+TEST_F(LocalServicesTest, ADamagedDatabaseStopsOnlyWhatNeedsItAndIsLeftAsItIs) {
+    const std::string junk(4096, 'j');
+    Files::WriteAtomically(File("services.db"), junk);
+    Restart();
+    EXPECT_EQ(Verdict(API::PutCloudSaveRequest{"phone", "hero"}), "服务暂时不可用");
+    EXPECT_EQ(Store("GET", "hero", "99999999999:").status, 503);
+    EXPECT_EQ(Call(API::RequestVersionInfoV2{}).minBundleVersion, 69);
+    EXPECT_THAT(Send({"GET", "/getSysTime.do"}).body, HasSubstr("2026-01-05 12:00:00"));
+    EXPECT_EQ(Verdict(API::RenZhengRequest{"11010519491231002X", "张三"}), Accepted);
+    EXPECT_EQ(Files::Read(File("services.db")), junk);
+
+    std::filesystem::remove(File("services.db"));
+    EXPECT_EQ(Upload("hero", "phone", "save"), 200);
+}
+
+TEST_F(LocalServicesTest, APortThatIsTakenIsReported) {
+    const int port = std::stoi(Url().substr(Url().rfind(':') + 1));
+    EXPECT_THROW(LocalServices({.dataDir = folder.path, .port = port}), std::runtime_error);
+}
+
+} // namespace
