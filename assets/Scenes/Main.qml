@@ -1,6 +1,9 @@
 import QtQuick
 import Controls
+import "../Prefabs/Assist"
 import "../Prefabs/Hero"
+import "../Prefabs/Mail"
+import "../Prefabs/Rank"
 import "../Prefabs/Recruit"
 import "../Prefabs/Shell"
 
@@ -28,6 +31,8 @@ Scene {
             anchors { top: battle.top; topMargin: battle.height - 430; left: parent.left; leftMargin: 8 }
             spacing: 6
 
+            AssistWidget { objectName: "Assist" }
+            MailWidget { objectName: "Mail" }
         }
 
         Column {
@@ -35,6 +40,7 @@ Scene {
             anchors { top: battle.top; topMargin: battle.height - 430; right: parent.right; rightMargin: 8 }
             spacing: 6
 
+            RankButton { objectName: "Rank" }
         }
 
         Item {

@@ -65,10 +65,12 @@ Outcome Welcome(const API::AssistInfo& info) {
 
 } // namespace
 
+int64_t ColdDownLeft() {
+    return Global::userModel->nextCallAssistTime - TimeManager::WebTime;
+}
+
 Outcome CanCall() {
-    return Global::userModel->nextCallAssistTime > TimeManager::WebTime
-               ? Outcome::Refused("当前还不能召唤大神")
-               : Outcome::Ok();
+    return ColdDownLeft() > 0 ? Outcome::Refused("当前还不能召唤大神") : Outcome::Ok();
 }
 
 Outcome Call(OnReply done) {

@@ -9,7 +9,8 @@
 /// fires a bullet a second at the boss. The profile holds it, as `tmpAssistInfo`.
 namespace Summon {
 
-/// Refused for an hour after the last summons.
+/// The seconds that are left of the hour after the last summons; 0 or less once it is over.
+int64_t ColdDownLeft();
 Outcome CanCall();
 /// The diamonds are spent only when somebody has answered.
 Outcome Call(OnReply done);

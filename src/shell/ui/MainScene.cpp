@@ -4,6 +4,9 @@
 #include "core/UserModel.h"
 #include "heroes/ui/FightView.h"
 #include "heroes/ui/RecruitView.h"
+#include "online/ui/AssistWidget.h"
+#include "online/ui/MailWidget.h"
+#include "online/ui/RankDialog.h"
 #include "shell/ui/Bars.h"
 #include "shell/ui/MenuTab.h"
 #include "shell/ui/Notices.h"
@@ -39,6 +42,9 @@ void MainScene::AttachPages() {
 void MainScene::AttachBars() {
     Attach<TopBarView>(Find("Layout/TopBar"));
     Attach<BottomMenu>(Find("Layout/BottomMenu"));
+    Attach<AssistWidget>(Find("Layout/LeftSideBar/Assist"));
+    Attach<MailWidget>(Find("Layout/LeftSideBar/Mail"));
+    Attach<RankButton>(Find("Layout/RightSideBar/Rank"));
 }
 
 void MainScene::StartTutorial() {}

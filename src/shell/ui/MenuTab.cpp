@@ -2,6 +2,9 @@
 
 #include "BuildSettings.h"
 #include "core/Global.h"
+#include "online/ui/AccountDialogs.h"
+#include "online/ui/CDK.h"
+#include "online/ui/RankDialog.h"
 #include "platform/Machine.h"
 #include "shell/ui/Notices.h"
 #include "shell/ui/Setting.h"
@@ -27,6 +30,9 @@ void MenuTab::Start() {
     OpenOnClick<Setting>(Entry("Setting"));
     OpenOnClick<ResolutionDialog>(Entry("Resolution"));
     OpenOnClick<ThanksView>(Entry("Thanks"));
+    OpenOnClick<RankDialog>(Entry("Rank"));
+    OpenOnClick<Fuli>(Entry("FuliDuihuan"));
+    Entry("CloudSave").OnClick(LoginDialog::Create);
 
     ToastOnClick(Entry("BossTujian"), "对不起，暂未开放");
     ToastOnClick(Entry("ZhuangbeiTujian"), "对不起，暂未开放");

@@ -3,6 +3,8 @@
 #include "BuildSettings.h"
 #include "core/Sprites.h"
 #include "online/RealName.h"
+#include "online/ui/AccountDialogs.h"
+#include "online/ui/RenZhengDialog.h"
 #include "platform/Machine.h"
 #include "shell/ui/Launch.h"
 #include "widgets/DialogView.h"
@@ -17,6 +19,12 @@ constexpr std::string_view ConsentPath = "Panel/Content/Privacy/Read/Toggle";
 
 } // namespace
 
+// Not in Start, which would put it over the offer of a backup.
+void TakeName::Awake() {
+    if (!RealName::IsVerified())
+        DialogView::CreateDialog<RenZhengDialog>();
+}
+
 void TakeName::Start() {
     BindSex("Panel/Content/Sex/Male", Define::Sex::Male);
     BindSex("Panel/Content/Sex/Female", Define::Sex::Female);
@@ -26,6 +34,7 @@ void TakeName::Start() {
         Machine::Current().OpenUrl(BuildSettings::PrivacyUrl);
     });
     Find<Button>("Panel/Bottom/Confirm").OnClick([this] { Confirm(); });
+    Find<Button>("Panel/Bottom/Cloud").OnClick(LoginDialog::Create);
     ShowPage(0);
 }
 

@@ -9,6 +9,7 @@ public:
     static constexpr std::string_view Template = "Prefabs/Dialog/TakeNameDialog";
 
 private:
+    void Awake() override;
     void Start() override;
 
     void BindSex(std::string_view path, Define::Sex chosen);

@@ -1,0 +1,4 @@
+import QtQuick
+import Controls
+
+Picture { width: 80; height: 80 }

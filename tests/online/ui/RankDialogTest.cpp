@@ -1,0 +1,86 @@
+#include "online/ui/OnlineScreenTest.h"
+#include "platform/ui/Stage.h"
+#include "support/LateGame.h"
+#include "support/ui/TestServer.h"
+
+#include <latch>
+
+namespace {
+
+class RankDialogTest : public OnlineScreenTest {
+protected:
+    std::string Row(int index) const {
+        return panel + "Scroll/Viewport/Content/RankItem#" + std::to_string(index) + "/";
+    }
+
+    const std::string panel = Panel("RankDialog");
+    const std::string own = panel + "SelfRank/RankItem/";
+};
+
+TEST_F(RankDialogTest, ShowsEachBoardAndOpensOnTheLastOne) {
+    const char* names[] = {"<color=red>红</color>",
+                           "名字特别特别特别特别长的一位大神",
+                           "阿青",
+                           "Knight",
+                           "小满",
+                           "王晓桐",
+                           "李追风",
+                           "林惊羽"};
+    int32_t place = 0;
+    for (const char* name : names) {
+        ++place;
+        AddPlayer({.headImgID = 100 * (1 + place % 2) + place,
+                   .name = name,
+                   .round = 128 >> place,
+                   .bossID = 3 * place,
+                   .level = 31'400 * place,
+                   .charaCreateTime = Util::DateTimeToTimestamp(TestMachine::StartTime()),
+                   .attack = "1"});
+    }
+    AddPlayer({.headImgID = 9999, .name = "异客", .bossID = -1, .attack = "1"});
+    StartFromSave([] { MakeLateGame(); });
+
+    ui->Tap("UI/Layout/RightSideBar/Rank/Button");
+    Shot("rank");
+    EXPECT_EQ(ui->Text(panel + "Bottom/XinRenWangNotice"), "显示7天内新进入游戏的玩家进度排行");
+    EXPECT_EQ(ui->Text(Row(0) + "Name"), names[0]);
+    EXPECT_TRUE(ui->IsShown(Row(2) + "Rank/Image"));
+    EXPECT_FALSE(ui->IsShown(Row(3) + "Rank/Image"));
+    EXPECT_EQ(ui->Text(Row(3) + "Rank/Text"), "4");
+    EXPECT_EQ(ui->Text(own + "Rank/Text"), "?");
+
+    Util::SendRankInfo();
+    ui->Tap(panel + "Head/DaShenBang");
+    ui->Tap(panel + "Head/DengJiBang");
+    Shot("rank-levels");
+    EXPECT_FALSE(ui->IsShown(panel + "Bottom/XinRenWangNotice"));
+    EXPECT_NE(ui->Text(own + "Rank/Text"), "?");
+    ui->Tap(panel + "Bottom/Close");
+    OpenMenuEntry("Rank");
+    EXPECT_TRUE(FindInScene<Toggle>(panel + "Head/DengJiBang").IsOn());
+    EXPECT_EQ(ui->Text(Row(9) + "Name"), "异客");
+}
+
+TEST_F(RankDialogTest, DropsTheReplyForABoardThatIsNoLongerShown) {
+    StartFromSave([] { User().chooseRankType = Define::RankType::DengJiBang; });
+    std::latch hasSwitchedBack(1);
+    const TestServer server([&](const httplib::Request& request, httplib::Response& response) {
+        const bool isLevels = request.body.find(R"("rankType":3)") != std::string::npos;
+        if (!isLevels)
+            hasSwitchedBack.wait();
+        response.body = isLevels ? R"({"code":5})" : R"({"code":1000,"listData":[{"name":"迟到"}]})";
+    });
+    Define::UseServer(server.url);
+    OpenMenuEntry("Rank");
+    for (const char* board : {"DaShenBang", "DengJiBang"}) {
+        ui->Host().Press(panel + "Head/" + board);
+        ui->Host().Release();
+    }
+    hasSwitchedBack.count_down();
+    ui->Host().Settle();
+
+    EXPECT_EQ(ui->Text(panel + "LoadMask/Notice"), "对不起,加载失败了,请稍后再试");
+    EXPECT_TRUE(FindInScene<ScrollView>(panel + "Scroll").Content().Children().empty());
+}
+
+} // namespace
