@@ -59,11 +59,7 @@ void Setting::BindSwitches() {
     for (const auto& [name, setting] : Switches) {
         const auto toggle = content.Find("Display").Find(name).Find<Toggle>("Toggle");
         toggle.SetOn(*Global::userModel.*setting);
-        toggle.OnChange([field = setting](bool isOn) {
-            *Global::userModel.*field = isOn;
-            if (field == &UserModel::isHideBackground)
-                FindInScene("UI/Layout/Boss/Background").SetVisible(!isOn);
-        });
+        toggle.OnChange([field = setting](bool isOn) { *Global::userModel.*field = isOn; });
     }
 }
 
