@@ -16,7 +16,7 @@ namespace {
 
 constexpr LateGame LargestGame = {.round = 400, .heroes = 100, .bagItems = 500, .isAtTopSpeed = true};
 
-/// Ten hours away, with a lead so strong that the advance runs through its ten rounds.
+/// Ten hours away at their longest: the lead is only just strong enough to advance through ten rounds.
 void Offline10h(benchmark::State& state) {
     TestMachine machine;
     TestGame game(machine);
@@ -24,20 +24,29 @@ void Offline10h(benchmark::State& state) {
     Global::userModel->isAutoNextBoss = true;
     Global::userModel->lastSaveTime2 = TimeManager::WebTime - Define::MaxOfflineSecond;
     const UserModel user = *Global::userModel;
-    const HeroModel party = *Global::heroModel;
+    HeroModel party = *Global::heroModel;
     const BossModel bosses = *Global::bossModel;
     const BagModel bag = *Global::bagModel;
 
-    for (auto _ : state) {
-        offlineHandle(game.screen);
-
-        state.PauseTiming();
+    const auto rewind = [&] {
         state.counters["rounds"] = Global::userModel->round - user.round;
         *Global::userModel = user;
         *Global::heroModel = party;
         *Global::bossModel = bosses;
         *Global::bagModel = bag;
         Global::roundBossSkills.clear();
+    };
+    do {
+        Decimal& attack = party.GetLead().baseProp[Define::PropType::Attack];
+        attack = attack * 2;
+        offlineHandle(game.screen);
+        rewind();
+    } while (state.counters["rounds"] < 10);
+
+    for (auto _ : state) {
+        offlineHandle(game.screen);
+        state.PauseTiming();
+        rewind();
         state.ResumeTiming();
     }
 }
