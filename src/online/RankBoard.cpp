@@ -4,7 +4,6 @@
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/Sprites.h"
-#include "core/Tables.h"
 #include "core/UserModel.h"
 #include "core/WebRequest.h"
 #include "heroes/HeroModel.h"
@@ -31,7 +30,7 @@ API::RankData OwnRow() {
 std::string InfoOf(const API::RankData& row, Define::RankType type) {
     if (type == Define::RankType::DengJiBang)
         return Util::ToChinaNumber(row.level);
-    const auto boss = ValueOrZero(Global::bossMap, Define::BossID{row.bossID});
+    const Boss* boss = BossModel::FindRow(row.bossID);
     const std::string name = boss ? boss->name : "?";
     return row.round == 0 ? name : fmt::format("{}\n(第{}幻境)", name, row.round);
 }

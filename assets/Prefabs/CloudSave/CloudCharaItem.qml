@@ -12,7 +12,7 @@ Card {
         anchors { left: avatar.right; right: op.left; margins: Theme.margin; verticalCenter: parent.verticalCenter }
         spacing: 10
 
-        Label { objectName: "Nickname"; width: parent.width; size: Theme.largeSize; bold: true; shrink: true }
+        Label { objectName: "Nickname"; width: parent.width; maximumLineCount: 1; size: Theme.largeSize; bold: true; shrink: true }
         Row {
             spacing: Theme.gap
 

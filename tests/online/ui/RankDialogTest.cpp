@@ -44,6 +44,7 @@ TEST_F(RankDialogTest, ShowsEachBoardAndOpensOnTheLastOne) {
     Shot("rank");
     EXPECT_EQ(ui->Text(panel + "Bottom/XinRenWangNotice"), "显示7天内新进入游戏的玩家进度排行");
     EXPECT_EQ(ui->Text(Row(0) + "Name"), names[0]);
+    EXPECT_EQ(ui->Text(Row(0) + "Info"), "牛头战士\n(第64幻境)");
     EXPECT_TRUE(ui->IsShown(Row(2) + "Rank/Image"));
     EXPECT_FALSE(ui->IsShown(Row(3) + "Rank/Image"));
     EXPECT_EQ(ui->Text(Row(3) + "Rank/Text"), "4");
