@@ -46,14 +46,15 @@ std::string RandomBytes(size_t count) {
 }
 
 std::string HashPassword(std::string_view password, std::string_view salt) {
-    constexpr uint64_t Cost = 16384;
+    // With less the allocator would keep the work area, once for each worker, instead of giving it back.
+    constexpr uint64_t Cost = 32768;
     constexpr uint64_t BlockSize = 8;
     constexpr uint64_t Parallelism = 1;
-    constexpr uint64_t DefaultMemoryLimit = 0;
+    constexpr uint64_t MemoryLimit = 64 << 20;
     constexpr size_t HashBytes = 32;
     std::string hash(HashBytes, '\0');
     Require(EVP_PBE_scrypt(password.data(), password.size(), Bytes(salt), salt.size(), Cost, BlockSize,
-                           Parallelism, DefaultMemoryLimit, Buffer(hash), hash.size()) == 1);
+                           Parallelism, MemoryLimit, Buffer(hash), hash.size()) == 1);
     return hash;
 }
 

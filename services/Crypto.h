@@ -8,7 +8,7 @@
 namespace Services {
 
 std::string RandomBytes(size_t count);
-/// scrypt, which takes 16 MB and some tens of milliseconds.
+/// scrypt, which takes 32 MB for about a tenth of a second.
 std::string HashPassword(std::string_view password, std::string_view salt);
 /// HMAC-SHA256 as hex digits.
 std::string Hmac(std::string_view key, std::string_view text);
