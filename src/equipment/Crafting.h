@@ -8,6 +8,9 @@
 // Crafting turns a recipe's materials into a freshly rolled item.
 namespace Crafting {
 
+/// The most that a recipe may list: the dialog has room for no more.
+inline constexpr size_t MaxMaterials = 4;
+
 /// The rows of the game data, not rolled.
 struct Recipe {
     Equipment result;
