@@ -28,6 +28,9 @@ QtObject {
     readonly property color good: "#62d97b"
     readonly property color bad: "#ff5a5f"
     readonly property color info: "#4aa8ff"
+    readonly property color health: "#f03e4f"
+    readonly property color time: "#3d9bf5"
+    readonly property var hurtColors: ({ crit: "#ff3b3b", effect: "#ffeb04", assist: "#f58220", miss: "#a0a0a0" })
 
     // The faces of buttons, by their `kind`.
     readonly property var faces: ({

@@ -9,7 +9,7 @@ Item {
     height: 206
 
     Card { anchors.fill: parent; sunken: !row.isOpen }
-    Sprite {
+    Picture {
         anchors.centerIn: parent
         visible: !row.isOpen
         width: 64
@@ -29,7 +29,7 @@ Item {
             height: 136
             sunken: true
 
-            Sprite { objectName: "Image"; anchors.fill: parent }
+            Picture { objectName: "Image"; anchors.fill: parent }
         }
         Item {
             objectName: "Content"

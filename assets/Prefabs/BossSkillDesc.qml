@@ -20,7 +20,7 @@ Item {
         height: desc.y + desc.height + Theme.margin
         border.color: Theme.accent
 
-        Sprite { id: icon; objectName: "Image"; x: 20; y: Theme.margin; width: 64; height: 64 }
+        Picture { id: icon; objectName: "Image"; x: 20; y: Theme.margin; width: 64; height: 64 }
         Heading {
             objectName: "Name"
             anchors { left: icon.right; leftMargin: Theme.margin; verticalCenter: icon.verticalCenter }

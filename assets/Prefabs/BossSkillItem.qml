@@ -9,7 +9,7 @@ TapArea {
     height: parent.height
     hoverEnabled: true
 
-    Sprite { id: icon; anchors.fill: parent }
+    Picture { id: icon; anchors.fill: parent }
     // Rises as a periodic skill gathers its time.
     Rectangle {
         property real fill: 0

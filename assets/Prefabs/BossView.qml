@@ -19,7 +19,7 @@ Item {
             GradientStop { position: 1; color: Theme.page }
         }
     }
-    Sprite {
+    Picture {
         // The lit spot of every background, which the boss stands on, is this far down.
         readonly property real spot: 0.82
         readonly property real zoom: Math.max(1, view.ground / (720 * spot))
@@ -46,7 +46,7 @@ Item {
             height: Math.max(120, Math.min(440, view.ground - view.headroom))
             transformOrigin: Item.Bottom
 
-            Sprite {
+            Picture {
                 // Goes from 0 to 1 as the boss arrives.
                 property real presence: 1
 
@@ -98,6 +98,8 @@ Item {
             outlined: true
         }
     }
+
+    Item { objectName: "AssistArea"; anchors.fill: parent }
 
     Item {
         objectName: "FloatArea"

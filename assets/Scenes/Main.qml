@@ -1,5 +1,6 @@
 import QtQuick
 import Controls
+import "../Prefabs"
 import "../Prefabs/Assist"
 import "../Prefabs/Hero"
 import "../Prefabs/Mail"
@@ -18,10 +19,9 @@ Scene {
         objectName: "Layout"
         anchors { fill: parent; topMargin: topInset; bottomMargin: bottomInset }
 
-        Item {
+        BossView {
             id: battle
 
-            objectName: "Boss"
             anchors { top: topBar.bottom; left: parent.left; right: parent.right }
             height: Math.round(Math.min(700, (bottomMenu.y - y) / 2))
         }

@@ -104,6 +104,6 @@ Dialog {
         width: 240
         label.leftPadding: 44
 
-        Sprite { id: icon; x: 22; anchors.verticalCenter: parent.verticalCenter; width: 44; height: 44 }
+        Picture { id: icon; x: 22; anchors.verticalCenter: parent.verticalCenter; width: 44; height: 44 }
     }
 }

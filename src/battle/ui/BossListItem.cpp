@@ -5,7 +5,8 @@
 #include "core/Global.h"
 #include "equipment/Equipment.h"
 
-void BossListItem::Show(int32_t round, int32_t bossID, const Node& tooltip, std::function<void()> onChallenge) {
+void BossListItem::Show(int32_t round, int32_t bossID, const Node& tooltip,
+                        std::function<void()> onChallenge) {
     BossModel& model = *Global::bossModel;
     const bool isOpen = model.IsOpen(round, bossID);
     Root().Set("isOpen", isOpen);

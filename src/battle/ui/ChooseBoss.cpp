@@ -12,9 +12,10 @@
 
 void ChooseBoss::Start() {
     BaseDialog::Start();
-    list = &Attach<RecyclingList<BossListItem>>(Find("Panel/Scroll"), [this, tooltip = Find("Panel/Desc")](BossListItem& row, int index) {
-        row.Show(chooseRound, index + 1, tooltip, [this, index] { AskToChallenge(index + 1); });
-    });
+    list = &Attach<RecyclingList<BossListItem>>(
+        Find("Panel/Scroll"), [this, tooltip = Find("Panel/Desc")](BossListItem& row, int index) {
+            row.Show(chooseRound, index + 1, tooltip, [this, index] { AskToChallenge(index + 1); });
+        });
     Find<Button>("Panel/Bottom/PreBtn").OnClick([this] { TurnPage(-1); });
     Find<Button>("Panel/Bottom/NextBtn").OnClick([this] { TurnPage(1); });
     Find<Button>("Panel/Bottom/Reflush").OnClick([this] { OpenConfirmDialog(); });
@@ -23,7 +24,9 @@ void ChooseBoss::Start() {
     confirmDialogGo = Find("Panel/ConfirmDialog");
     for (const std::string_view path : {"Mask", "Panel/Top/Close"})
         confirmDialogGo.Find<Button>(path).OnClick([this] { confirmDialogGo.SetVisible(false); });
-    confirmDialogGo.Find<Button>("Panel/Bottom/Diamond").OnClick([this] { AfterPaying(BossRefresh::DiamondPay()); });
+    confirmDialogGo.Find<Button>("Panel/Bottom/Diamond").OnClick([this] {
+        AfterPaying(BossRefresh::DiamondPay());
+    });
     videoPayBtn = confirmDialogGo.Find<Button>("Panel/Bottom/Video");
     videoPayBtn.OnClick([this] { VideoPay(); });
     // The battle has heard this first, and has made the refresh.
@@ -36,7 +39,8 @@ void ChooseBoss::Start() {
 }
 
 void ChooseBoss::OnHidden() {
-    Global::userModel->chooseBossScrollPos = static_cast<float>(1 - list->Root().As<ScrollView>().ScrollPosition());
+    Global::userModel->chooseBossScrollPos =
+        static_cast<float>(1 - list->Root().As<ScrollView>().ScrollPosition());
 }
 
 void ChooseBoss::FixedUpdate(float deltaTime) {
@@ -57,7 +61,8 @@ void ChooseBoss::Reflush() {
     const auto notice = Find<Label>("Panel/Notice");
     const double minutes = static_cast<double>(BossRefresh::ColdDown()) / GameTime::Minute;
     notice.SetVisible(topRound > 0);
-    notice.SetText(fmt::format("每{}分钟增加1次刷新次数\n当前最大储存次数:{}", Format::Plain(minutes), BossRefresh::Cap()));
+    notice.SetText(fmt::format("每{}分钟增加1次刷新次数\n当前最大储存次数:{}", Format::Plain(minutes),
+                               BossRefresh::Cap()));
     notice.Find("Expand").SetVisible(BossRefresh::IsExpandOffered());
     list->ReloadData(Global::bossModel->bossCount);
 }
@@ -91,14 +96,16 @@ void ChooseBoss::AskToExpand() {
     if (!Util::Report(BossRefresh::CanExpand()))
         return;
     const std::string cost = Util::ToChinaNumber(BossRefresh::ExpandCost());
-    DialogView::OpenConfirmDialog({.title = "扩充刷新次数",
-                                   .content = fmt::format("增加Boss刷新的最大次数1,本次操作将花费{}钻石", cost),
-                                   .onConfirm = Guarded([this] { AfterPaying(BossRefresh::Expand()); })});
+    DialogView::OpenConfirmDialog(
+        {.title = "扩充刷新次数",
+         .content = fmt::format("增加Boss刷新的最大次数1,本次操作将花费{}钻石", cost),
+         .onConfirm = Guarded([this] { AfterPaying(BossRefresh::Expand()); })});
 }
 
 void ChooseBoss::OpenConfirmDialog() const {
     const bool isFree = BossRefresh::IsFull();
-    confirmDialogGo.Find<Button>("Panel/Bottom/Diamond").SetText(isFree ? "免费" : std::to_string(Define::ReflushBossCost));
+    confirmDialogGo.Find<Button>("Panel/Bottom/Diamond")
+        .SetText(isFree ? "免费" : std::to_string(Define::ReflushBossCost));
     videoPayBtn.SetVisible(!isFree);
     confirmDialogGo.SetVisible(true);
 }
@@ -110,7 +117,8 @@ void ChooseBoss::VideoPay() {
         return;
     }
     videoPayBtn.SetInteractable(false);
-    MyRewardAd(BuildSettings::AdSlotBossRefresh, [button = videoPayBtn](bool isSuccess, const std::string& message) {
+    MyRewardAd(BuildSettings::AdSlotBossRefresh, [button = videoPayBtn](bool isSuccess,
+                                                                        const std::string& message) {
         button.SetInteractable(true);
         if (isSuccess)
             Dispatcher::Instance().EventEnqueue(Define::NoticeType::FlushBossVideoReward);

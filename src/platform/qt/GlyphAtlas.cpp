@@ -39,7 +39,8 @@ GlyphAtlas::Glyph GlyphAtlas::Draw(char32_t character, Style style) {
     const double rim = style.pixelSize * OutlineWidth;
     const QRect bounds = shape.boundingRect().adjusted(-rim, -rim, rim, rim).toAlignedRect();
     // Set a little apart, so that no outline covers the character before it.
-    const Glyph glyph{Allocate(bounds.size()), bounds.topLeft(), qRound(QFontMetricsF(font).horizontalAdvance(text) + rim / 2)};
+    const Glyph glyph{Allocate(bounds.size()), bounds.topLeft(),
+                      qRound(QFontMetricsF(font).horizontalAdvance(text) + rim / 2)};
 
     // A pale top lifts even a pure red off a dark picture.
     const QColor color(style.color);

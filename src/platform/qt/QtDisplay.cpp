@@ -5,6 +5,7 @@
 #include "platform/Markup.h"
 #include "platform/qt/QtNode.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/QtTextLayer.h"
 
 #include <QFile>
 #include <QPointerEvent>
@@ -21,6 +22,8 @@ QUrl AssetUrl(const std::string& name) {
 } // namespace
 
 QtDisplay::QtDisplay(QQuickWindow& shownIn) : window(shownIn), canvas(std::make_unique<QQuickItem>()) {
+    [[maybe_unused]] static const int textLayer =
+        qmlRegisterType<QtTextLayer>("Emberwatch", 1, 0, "TextLayer");
     engine.addImportPath(ToQt(Machine::AssetPath("")));
     engine.setOutputWarningsToStandardError(false);
     connect(&engine, &QQmlEngine::warnings, this, [](const QList<QQmlError>& warnings) {

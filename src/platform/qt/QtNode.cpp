@@ -4,6 +4,7 @@
 #include "platform/Markup.h"
 #include "platform/qt/QtDisplay.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/QtTextLayer.h"
 
 #include <QQmlProperty>
 #include <fmt/core.h>
@@ -133,6 +134,10 @@ void QtNode::Connect(const char* signal, std::function<void()> handler) {
         if (handler && self.IsAlive())
             handler();
     };
+}
+
+TextLayer* QtNode::AsTextLayer() const {
+    return qobject_cast<QtTextLayer*>(item);
 }
 
 void QtNode::UpdateLayout() {

@@ -31,6 +31,8 @@ public:
     void SetMarkup(std::string_view markup) override;
     void Connect(const char* signal, std::function<void()> handler) override;
 
+    TextLayer* AsTextLayer() const override;
+
     void UpdateLayout() override;
     Rect CanvasRect() const override;
     Point FromCanvas(Point point) const override;

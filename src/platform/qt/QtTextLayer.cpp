@@ -33,7 +33,9 @@ double Swelling(float age) {
     if (age >= 2 * PopSeconds)
         return 1;
     const double progress = age / PopSeconds;
-    return (progress < 1 ? std::lerp(1, PeakScale, progress) : std::lerp(PeakScale, PoppedScale, progress - 1)) / PoppedScale;
+    return (progress < 1 ? std::lerp(1, PeakScale, progress)
+                         : std::lerp(PeakScale, PoppedScale, progress - 1)) /
+           PoppedScale;
 }
 
 /// Draws the quads under the software renderer.
@@ -122,7 +124,8 @@ public:
 
         size_t used = 0;
         for (auto first = quads.begin(); first != quads.end(); ++used) {
-            const auto last = std::find_if(first, quads.end(), [&](const Quad& quad) { return quad.opacity != first->opacity; });
+            const auto last = std::find_if(first, quads.end(),
+                                           [&](const Quad& quad) { return quad.opacity != first->opacity; });
             if (used == batches.size())
                 appendChildNode(batches.emplace_back(std::make_unique<BatchNode>()).get());
             batches[used]->Show({first, last}, *texture, pixelScale);
@@ -207,7 +210,8 @@ void QtTextLayer::Place(const Floater& floater) {
     const double faded = std::max(0.0f, floater.age - RiseSeconds) / FadeSeconds;
     const double opacity = 1 - std::floor(faded * FadeSteps) / FadeSteps;
     for (const Quad& glyph : floater.glyphs)
-        quads.push_back({glyph.source, {centre + glyph.target.topLeft() * scale, glyph.target.size() * scale}, opacity});
+        quads.push_back(
+            {glyph.source, {centre + glyph.target.topLeft() * scale, glyph.target.size() * scale}, opacity});
 }
 
 QSGNode* QtTextLayer::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {

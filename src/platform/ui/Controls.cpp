@@ -71,6 +71,16 @@ void InputField::OnEndEdit(std::function<void(const std::string&)> handler) cons
     On("editingFinished", [self = *this, handler = std::move(handler)] { handler(self.Text()); });
 }
 
+void FloatingTexts::Add(const FloatingText& text) const {
+    if (TextLayer* layer = AsTextLayer())
+        layer->Add(text);
+}
+
+void FloatingTexts::Advance(float deltaTime) const {
+    if (TextLayer* layer = AsTextLayer())
+        layer->Advance(deltaTime);
+}
+
 double ScrollView::ScrollPosition() const {
     const double range = GetNumber("range");
     return range > 0 ? Fraction(GetNumber("offset") / range) : 0;

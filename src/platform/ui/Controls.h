@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Node.h"
+#include "platform/ui/TextLayer.h"
 
 // Typed handles to the shared controls of assets/Controls. Setting a value from code raises no handler; only
 // the player's own input does.
@@ -77,6 +78,12 @@ struct InputField : Node {
     void SetText(std::string text) const { Set("text", std::move(text)); }
     /// On Enter, or when the player turns to something else.
     void OnEndEdit(std::function<void(const std::string& text)> handler) const;
+};
+
+/// TextLayer.
+struct FloatingTexts : Node {
+    void Add(const FloatingText& text) const;
+    void Advance(float deltaTime) const;
 };
 
 /// ScrollView, RecyclingList.

@@ -65,11 +65,9 @@ public:
     /// A signal has one handler; a later one replaces it. What a handler throws is logged.
     void On(const char* signal, std::function<void()> handler) const;
 
-    /// The toolkit's own item, for the code in platform/qt.
-    void* Identity() const { return node ? node->Identity() : nullptr; }
-
 protected:
     void SetMarkup(std::string_view markup) const;
+    TextLayer* AsTextLayer() const { return node ? node->AsTextLayer() : nullptr; }
 
 private:
     template <class T>
@@ -78,6 +76,7 @@ private:
         return std::holds_alternative<T>(value) ? std::get<T>(std::move(value)) : T();
     }
 
+    void* Identity() const { return node ? node->Identity() : nullptr; }
     Node Lookup(std::string_view path) const;
     Node Require(std::string_view path) const;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Display.h"
+#include "platform/ui/Toolkit.h"
 
 /// Plain text that rises from a point, fades and is gone.
 struct FloatingText {

@@ -24,6 +24,8 @@ struct Rect {
     Point Center() const { return {x + width / 2, y + height / 2}; }
 };
 
+class TextLayer;
+
 using PropertyValue = std::variant<std::monostate, bool, double, std::string, std::vector<std::string>>;
 
 /// One named item of a scene. It may outlive its item, and then does nothing.
@@ -48,6 +50,9 @@ public:
     virtual void Set(const char* property, const PropertyValue& value) = 0;
     virtual void SetMarkup(std::string_view markup) = 0;
     virtual void Connect(const char* signal, std::function<void()> handler) = 0;
+
+    /// Null for any other kind of item.
+    virtual TextLayer* AsTextLayer() const = 0;
 
     virtual void UpdateLayout() = 0;
     virtual Rect CanvasRect() const = 0;

@@ -1,5 +1,6 @@
 #include "shell/ui/MainScene.h"
 
+#include "battle/ui/BossView.h"
 #include "core/Global.h"
 #include "core/UserModel.h"
 #include "heroes/ui/FightView.h"
@@ -23,13 +24,11 @@ void MainScene::Awake() {
     Attach<FloatMsg>(Find("FloatArea"));
     game.Start();
     SetInsets(Global::userModel->upScreenPos, Global::userModel->downScreenPos);
-    AttachBattle();
+    Attach<BossView>(Find("Layout/Boss"));
     AttachPages();
     AttachBars();
     SoundMusicController::PlayMusic();
 }
-
-void MainScene::AttachBattle() {}
 
 void MainScene::AttachPages() {
     const Node pages = Find("Layout/TabContent");

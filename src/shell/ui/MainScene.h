@@ -22,7 +22,6 @@ private:
     void ShowOfflineReward(const std::vector<std::string>& lines,
                            const std::vector<Equipment>& items) override;
 
-    void AttachBattle();
     void AttachPages();
     void AttachBars();
 

@@ -1,0 +1,98 @@
+#include "battle/BossModel.h"
+#include "battle/BossRefresh.h"
+#include "heroes/HeroModel.h"
+#include "support/LateGame.h"
+#include "support/ui/GameScreenTest.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+class BossViewTest : public GameScreenTest {
+protected:
+    static Boss& CurrentBoss() { return *Global::bossModel->curBossInfo; }
+
+    const std::string battle = "UI/Layout/Boss/";
+    const std::string list = "UI/Dialog/ChangeBossDialog/Panel/";
+};
+
+TEST_F(BossViewTest, HoldingTheScreenDrivesTheLeadUntilItIsReleased) {
+    StartFromSave([] { Global::heroModel->GetLead().baseProp[Define::PropType::Crit] = 0; });
+    EXPECT_EQ(ui->Text(battle + "DisplayArea/HP/Image"), "10.00万(100.0%)");
+    EXPECT_FALSE(ui->IsShown("UI/Layout/Info/RoundInfo"));
+    ui->Hold(battle + "ClickArea", 2.1);
+    EXPECT_EQ(User().money2, 4 * 50);
+    EXPECT_EQ(ui->Text(battle + "DisplayArea/FloatHurt"), "自己\n50");
+    Shot("battle-new");
+    ui->Wait(2);
+    EXPECT_EQ(User().money2, 4 * 50);
+    EXPECT_EQ(ui->Text(battle + "DisplayArea/HP/Image"), "9.98万(99.8%)");
+}
+
+TEST_F(BossViewTest, AKillCountsDownToTheBossThatThePlayerChoosesMeanwhile) {
+    StartFromSave();
+    EXPECT_FALSE(ui->IsShown(battle + "ButtonArea/Right/NextBoss"));
+    CurrentBoss().hp2 = 1;
+    ui->Hold(battle + "ClickArea", 0.6);
+    EXPECT_EQ(ui->Text(battle + "DisplayArea/ColdDown"), "寻找魔王中...(3)");
+    EXPECT_FALSE(ui->IsShown(battle + "DisplayArea/HP"));
+    ui->Tap(battle + "ButtonArea/Right/NextBoss");
+    ui->Wait(3);
+    EXPECT_EQ(ui->Text(battle + "DisplayArea/Name"), Global::bossMap.at(Define::BossID::KuLouWeiShi)->name);
+    EXPECT_FALSE(ui->IsShown(battle + "ButtonArea/Right/NextBoss"));
+}
+
+TEST_F(BossViewTest, ASkillExplainsItselfWhileItIsPressed) {
+    StartFromSave([] { MakeLateGame({.round = 400}); });
+    ui->Wait(1.5);
+    EXPECT_EQ(ui->Text("UI/Layout/Info/RoundInfo"), "幻境400");
+    Shot("battle-late");
+    ui->Host().Press(battle + "Skill/Container/BossSkillItem#0");
+    ui->Wait(0);
+    EXPECT_EQ(ui->Text(battle + "Skill/Desc/Panel/Level"), "等级: 300");
+    Shot("battle-skill");
+    ui->Host().Release();
+    ui->Wait(0);
+    EXPECT_FALSE(ui->IsShown(battle + "Skill/Desc"));
+}
+
+TEST_F(BossViewTest, TheListLeadsToAnyOpenBossAndKeepsItsPlace) {
+    StartFromSave([] { MakeLateGame(); });
+    ui->Tap(battle + "ButtonArea/Left/ChooseBoss");
+    Shot("bosses");
+    EXPECT_FALSE(ui->IsEnabled(list + "Bottom/NextBtn"));
+    const std::string last = list + "Scroll/Viewport/Content/Cell_25/Right/ChallengeBtn";
+    ui->Slide(list + "Scroll", 1);
+    EXPECT_FALSE(ui->IsShown(last));
+    Shot("bosses-locked");
+
+    ui->Tap(list + "Bottom/PreBtn");
+    ui->Tap(last);
+    Confirm();
+    EXPECT_EQ(ui->Text(battle + "DisplayArea/Name"), "维塔斯");
+    EXPECT_EQ(ui->Text("UI/Layout/Info/RoundInfo"), "幻境39");
+    ui->Tap(battle + "ButtonArea/Left/ChooseBoss");
+    EXPECT_TRUE(ui->IsShown(last));
+}
+
+TEST_F(BossViewTest, ARefreshIsFreeOnlyWhileTheStoreIsFull) {
+    StartFromSave([] { MakeLateGame(); });
+    ui->Tap(battle + "ButtonArea/Left/ChooseBoss");
+    const std::string pay = list + "ConfirmDialog/Panel/Bottom/";
+    const Decimal diamonds = User().diamond2.Get();
+    for (const std::string price : {"免费", "1200"}) {
+        ui->Tap(list + "Bottom/Reflush");
+        EXPECT_EQ(ui->Text(pay + "Diamond"), price);
+        EXPECT_EQ(ui->IsShown(pay + "Video"), price != "免费");
+        Shot("bosses-pay");
+        ui->Tap(pay + "Diamond");
+        EXPECT_EQ(ui->TakeToasts(), Toasts{"魔王们的技能已经刷新"});
+    }
+    EXPECT_EQ(User().diamond2.Get(), diamonds - 1200);
+    EXPECT_EQ(User().normalReflushWorldTimes, BossRefresh::Cap() - 2);
+    EXPECT_THAT(ui->Text(list + "Bottom/Reflush/Time"), HasSubstr(":"));
+}
+
+} // namespace
