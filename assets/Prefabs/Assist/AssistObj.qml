@@ -19,7 +19,7 @@ Item {
     }
     Item {
         objectName: "Name"
-        anchors { top: head.bottom; horizontalCenter: parent.horizontalCenter }
+        anchors { bottom: head.top; horizontalCenter: parent.horizontalCenter }
         width: 180
         height: 28
 
