@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/Prompter.h"
 #include "core/Random.h"
+#include "core/Require.h"
 #include "core/Saturate.h"
 #include "core/SqliteService.h"
 #include "core/Tables.h"
@@ -12,7 +13,6 @@
 #include "heroes/HeroModel.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace {
 
@@ -83,11 +83,6 @@ void GrantGrowSkill(Hero& lead, int32_t round) {
             {.id = static_cast<int32_t>(Define::SkillID::GrowSkill), .level = 1, .maxLevel = cap});
     else if (SkillModelItem* skill = lead.GetSkill(Define::SkillID::GrowSkill))
         skill->maxLevel = cap;
-}
-
-void Require(bool isSound, const char* fault) {
-    if (!isSound)
-        throw std::runtime_error(fault);
 }
 
 void RequireBossSkill(int32_t id) {

@@ -2,11 +2,11 @@
 
 #include "core/Dispatcher.h"
 #include "core/Formulas.h"
+#include "core/Require.h"
 #include "core/Saturate.h"
 #include "core/Text.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace {
 
@@ -71,30 +71,27 @@ void UserModel::RestoreLiveValues() {
 }
 
 void UserModel::Validate() const {
-    const auto require = [](bool isMet, const char* subject) {
-        if (!isMet)
-            throw std::runtime_error(std::string("the profile has impossible ") + subject);
-    };
     // A first run saves only once it has made the character.
-    require(!isFirstPlay, "origins");
-    require(IsWithin(round, 0, MaxRound) && IsWithin(curRound, 0, round), "rounds");
-    require(std::min({expandBagTimes, expandBossReflushTimes, dailyRewardStep, todayTreatureTimes,
+    Require(!isFirstPlay, "the profile has no character");
+    Require(IsWithin(round, 0, MaxRound) && IsWithin(curRound, 0, round),
+            "the profile is in an impossible round");
+    Require(std::min({expandBagTimes, expandBossReflushTimes, dailyRewardStep, todayTreatureTimes,
                       todayMinerDiamond, normalReflushWorldTimes}) >= 0,
-            "counts");
+            "the profile has a negative count");
     for (const auto& [type, blessing] : zhufu)
-        require(blessing->Type() == type, "blessings");
+        Require(blessing->Type() == type, "a blessing is in the place of another");
 
     using namespace Define;
-    require(IsWithin(upgradeBtnType, UpgradeBtnType::Single, UpgradeBtnType::MAX) &&
+    Require(IsWithin(upgradeBtnType, UpgradeBtnType::Single, UpgradeBtnType::MAX) &&
                 IsWithin(fightHeroOrder, HeroOrderType::Order, HeroOrderType::Skill) &&
                 IsWithin(bagOrderType, BagOrderType::OrderID, BagOrderType::Skill) &&
                 IsWithin(chooseRankType, RankType::XinRenWang, RankType::DengJiBang) &&
                 IsWithin(settingHidenHurtUnit, ChinaNumberUnit::Normal, ChinaNumberUnit::Liang),
-            "settings");
+            "the profile has an unknown setting");
     // Beyond these the screen could not be used, not even to set them back.
-    require(IsWithin(upScreenPos, 0.0f, 1.0f) && IsWithin(downScreenPos, 0.0f, 1.0f) &&
+    Require(IsWithin(upScreenPos, 0.0f, 1.0f) && IsWithin(downScreenPos, 0.0f, 1.0f) &&
                 IsWithin(dialogScale, 0.25f, 2.0f),
-            "screen settings");
+            "the screen settings are out of range");
 }
 
 void UserModel::Serialize(Archive& archive) {

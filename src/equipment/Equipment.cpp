@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/Random.h"
+#include "core/Require.h"
 #include "core/Saturate.h"
 #include "core/SqliteService.h"
 #include "core/Tables.h"
@@ -78,11 +79,6 @@ std::vector<int> ShuffledIndexes(size_t count) {
 /// The other two words have no grades above yellow.
 bool TakesPity(const IEquipmentWord& word) {
     return word.GetId() != WordID::WeaponSpeedUpWord && word.GetId() != WordID::WeaponCritUpWord;
-}
-
-void Require(bool condition, const char* fault) {
-    if (!condition)
-        throw std::runtime_error(fault);
 }
 
 } // namespace
