@@ -6,6 +6,8 @@ TapArea {
 
     property alias sprite: icon.sprite
     property alias text: caption.text
+    // How high the picture has hopped.
+    property real lift: 0
 
     implicitWidth: 96
     implicitHeight: 108
@@ -22,7 +24,7 @@ TapArea {
         Picture {
             id: icon
 
-            anchors.centerIn: parent
+            anchors { centerIn: parent; verticalCenterOffset: -button.lift }
             width: 58
             height: 58
         }

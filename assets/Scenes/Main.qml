@@ -7,6 +7,7 @@ import "../Prefabs/Mail"
 import "../Prefabs/Rank"
 import "../Prefabs/Recruit"
 import "../Prefabs/Shell"
+import "../Prefabs/Shop"
 
 Scene {
     Item {
@@ -31,6 +32,7 @@ Scene {
             anchors { top: battle.top; topMargin: battle.height - 430; left: parent.left; leftMargin: 8 }
             spacing: 6
 
+            Treasure { objectName: "Treasure" }
             AssistWidget { objectName: "Assist" }
             MailWidget { objectName: "Mail" }
         }
@@ -40,6 +42,7 @@ Scene {
             anchors { top: battle.top; topMargin: battle.height - 430; right: parent.right; rightMargin: 8 }
             spacing: 6
 
+            SideButton { objectName: "ShenDian"; sprite: "Texture/Side/ShenDian"; text: "神殿" }
             RankButton { objectName: "Rank" }
         }
 
@@ -53,7 +56,7 @@ Scene {
 
             Item { objectName: "BagTab"; anchors.fill: parent; visible: false }
 
-            Item { objectName: "ShopTab"; anchors.fill: parent; visible: false }
+            ShopTab { objectName: "ShopTab"; anchors.fill: parent; visible: false }
 
             MenuTab { objectName: "MenuTab"; anchors.fill: parent; visible: false }
         }

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Global.h"
 #include "core/UserModel.h"
+#include "economy/ui/ShenDianDialog.h"
 #include "shell/ui/Setting.h"
 
 void TopBarView::Start() {
@@ -30,4 +31,8 @@ void BottomMenu::Start() {
                 page.SetVisible(page == tab);
         });
     }
+}
+
+void RightSizeBar::Start() {
+    DialogView::OpenOnClick<ShenDianDialog>(Find<Button>("ShenDian"));
 }

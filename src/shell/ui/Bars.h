@@ -19,3 +19,9 @@ class BottomMenu final : public Component {
 private:
     void Start() override;
 };
+
+/// The buttons at the right edge of the battle.
+class RightSizeBar final : public Component {
+private:
+    void Start() override;
+};

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "core/Global.h"
+#include "economy/ui/Qiandao.h"
 #include "online/ui/AccountDialogs.h"
 #include "online/ui/CDK.h"
 #include "online/ui/RankDialog.h"
@@ -26,6 +27,7 @@ void MenuTab::Start() {
     content = Find("Panel/MenuList/Viewport/Content");
     Find<Label>("Panel/Version/Code").SetText(Define::Version);
 
+    OpenOnClick<Qiandao>(Entry("Qiandao"));
     OpenOnClick<Gonggao>(Entry("Gonggao"));
     OpenOnClick<Setting>(Entry("Setting"));
     OpenOnClick<ResolutionDialog>(Entry("Resolution"));

@@ -1,0 +1,6 @@
+import QtQuick
+import Controls
+
+Item {
+    ScrollView { anchors { fill: parent; margins: Theme.margin; topMargin: Theme.gap; bottomMargin: 6 } }
+}

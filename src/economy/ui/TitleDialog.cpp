@@ -1,0 +1,11 @@
+#include "economy/ui/TitleDialog.h"
+
+#include "core/Global.h"
+#include "economy/TitleModel.h"
+#include "platform/Log.h"
+
+void TitleDialog::Start() {
+    BaseDialog::Start();
+    for (const Title& title : Global::titleModel->titles)
+        Log::Info("tile name:" + title.name);
+}
