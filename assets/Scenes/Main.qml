@@ -2,6 +2,7 @@ import QtQuick
 import Controls
 import "../Prefabs"
 import "../Prefabs/Assist"
+import "../Prefabs/Bag"
 import "../Prefabs/Hero"
 import "../Prefabs/Mail"
 import "../Prefabs/Rank"
@@ -54,7 +55,7 @@ Scene {
 
             RecruitTab { objectName: "RecruitTab"; anchors.fill: parent; visible: false }
 
-            Item { objectName: "BagTab"; anchors.fill: parent; visible: false }
+            BagTab { objectName: "BagTab"; anchors.fill: parent; visible: false }
 
             ShopTab { objectName: "ShopTab"; anchors.fill: parent; visible: false }
 

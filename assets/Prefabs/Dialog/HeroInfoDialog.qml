@@ -1,5 +1,6 @@
 import QtQuick
 import Controls
+import "../Equip"
 import "../Hero"
 
 Dialog {
@@ -118,7 +119,7 @@ Dialog {
                     spacing: 8
                 }
             }
-            Row { objectName: "Equips" }
+            Slots { anchors.horizontalCenter: parent.horizontalCenter; spacing: Theme.padding }
             DialogBottom {
                 Button { objectName: "Fire"; text: "解雇"; kind: "danger" }
             }

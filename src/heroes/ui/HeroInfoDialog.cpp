@@ -5,6 +5,9 @@
 #include "core/Sprites.h"
 #include "core/Tables.h"
 #include "core/UserModel.h"
+#include "equipment/ItemActions.h"
+#include "equipment/ui/ItemInfoDialog.h"
+#include "equipment/ui/ItemViews.h"
 #include "heroes/HeroActions.h"
 #include "heroes/HeroModel.h"
 #include "heroes/ISkill.h"
@@ -117,6 +120,16 @@ void HeroInfoDialog::Start() {
         if (notice.Msg<Hero>().id == heroID)
             OnChanged();
     });
+    // Only from the team page can the worn items be opened.
+    if (entryType != HeroInfoEntryType::FightView)
+        return;
+    Observe(NoticeType::RequestUnEquipItem, [](const Notification& notice) {
+        if (Util::Report(ItemActions::UnEquip(notice.Msg<Equipment>().serial)))
+            DialogView::CloseItemInfoDialog();
+    });
+    for (const NoticeType change :
+         {NoticeType::UnEquipItem, NoticeType::EnhanceItem, NoticeType::ReflushEquipInBag})
+        Observe(change, [this] { OnChanged(); });
 }
 
 void HeroInfoDialog::OnHidden() {
@@ -172,6 +185,9 @@ void HeroInfoDialog::Reflush() {
     head.Find<Label>("Info/ZhanLi/Text").SetText(ToChinaNumber(hero->ShowZhanLi()));
     head.Find<Label>("Info/Order/Text").SetText(std::to_string(hero->order));
     ShowProps(Find("Panel/Content/Props"), *hero);
+    ShowWornItems(Find("Panel/Content/Equips"), hero->equipments,
+                  entryType == HeroInfoEntryType::FightView ? Define::ItemInfoEntryType::HeroInfo
+                                                            : Define::ItemInfoEntryType::None);
 
     // The lead may gain a skill while the dialog is open.
     for (size_t index = 0; index < std::min(skillRows.size(), hero->heroSkills.size()); ++index)

@@ -7,6 +7,7 @@
 #include "economy/ui/Qiandao.h"
 #include "economy/ui/ShopView.h"
 #include "economy/ui/Treasure.h"
+#include "equipment/ui/BagView.h"
 #include "heroes/ui/FightView.h"
 #include "heroes/ui/RecruitView.h"
 #include "online/ui/AssistWidget.h"
@@ -40,6 +41,7 @@ void MainScene::AttachPages() {
     const Node pages = Find("Layout/TabContent");
     Attach<FightView>(pages.Find("FightTab"));
     Attach<RecruitView>(pages.Find("RecruitTab"));
+    Attach<BagView>(pages.Find("BagTab"));
     Attach<ShopView>(pages.Find("ShopTab"));
     Attach<MenuTab>(pages.Find("MenuTab"));
 }

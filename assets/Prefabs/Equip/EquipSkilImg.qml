@@ -1,0 +1,3 @@
+import Controls
+
+Picture { width: 22; height: 22 }
