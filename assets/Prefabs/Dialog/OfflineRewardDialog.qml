@@ -18,11 +18,18 @@ Dialog {
             }
             Card {
                 width: parent.width
-                height: Math.min(420, items.content.height) + 2 * Theme.gap
-                visible: items.content.children.length > 0
+                height: Math.min(3.4, items.rows) * items.rowHeight + 2 * Theme.gap
+                visible: items.rows > 0
                 sunken: true
 
-                ScrollView { id: items; objectName: "Package"; anchors { fill: parent; margins: Theme.gap } columns: 5 }
+                RecyclingList {
+                    id: items
+
+                    objectName: "Package"
+                    anchors { fill: parent; margins: Theme.gap }
+                    columns: 5
+                    rowHeight: 134
+                }
             }
         }
         DialogBottom {

@@ -144,6 +144,12 @@ TEST_F(EconomyScreensTest, ANewDayShowsTheAbsenceAndThenTheSignIn) {
     Shot("offline");
     EXPECT_THAT(ui->Text(offline + "Content/RewardDesc"),
                 testing::StartsWith("离线时间: 600分钟\n获得金币: "));
+    const auto& bag = Global::bagModel->equipmentList;
+    const auto best = std::ranges::max(bag, {}, &Equipment::qualityLevel).qualityLevel;
+    const std::string first = ui->Text(offline + "Content/Package/Viewport/Content/Cell_0/Name");
+    EXPECT_TRUE(std::ranges::any_of(bag, [&](const Equipment& item) {
+        return item.qualityLevel == best && item.name == first;
+    })) << first;
     ui->Tap(offline + "Bottom/Button");
     Shot("sign-in");
     ui->Tap(days + "Day2/Button");
