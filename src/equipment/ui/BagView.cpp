@@ -10,6 +10,7 @@
 #include "equipment/ui/BagDialogs.h"
 #include "equipment/ui/Combine.h"
 #include "heroes/HeroModel.h"
+#include "widgets/Tutorial.h"
 
 using Define::BagOrderType;
 using Define::NoticeType;
@@ -32,6 +33,11 @@ void BagView::Start() {
     BindButtons();
     OfferSortKeys();
     ObserveChanges();
+}
+
+void BagView::OnShown() {
+    isStale = true;
+    Tutorial::Done(Define::GuideStep::SwitchBag);
 }
 
 void BagView::BindButtons() {

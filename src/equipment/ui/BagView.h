@@ -8,7 +8,7 @@
 class BagView final : public View {
 private:
     void Start() override;
-    void OnShown() override { isStale = true; }
+    void OnShown() override;
     void Update(float deltaTime) override;
 
     void BindButtons();

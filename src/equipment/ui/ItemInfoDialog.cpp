@@ -12,6 +12,7 @@
 #include "platform/Markup.h"
 #include "widgets/BaseDialog.h"
 #include "widgets/ChangeOrderDialog.h"
+#include "widgets/Tutorial.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ void ItemInfoDialog::Start() {
         Observe(change, [this] { Reflush(); });
     ChooseCompareItem();
     Reflush();
+    Tutorial::Done(Define::GuideStep::ChooseEquip);
 }
 
 void ItemInfoDialog::Bind(std::string_view path, std::function<void()> action) const {

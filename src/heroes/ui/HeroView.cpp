@@ -8,6 +8,7 @@
 #include "heroes/ui/HeroInfoDialog.h"
 #include "platform/ui/Tween.h"
 #include "widgets/Buttons.h"
+#include "widgets/Tutorial.h"
 
 #include <cmath>
 
@@ -90,7 +91,10 @@ void HeroView::Reflush() {
         .SetText(times == 0
                      ? "不能升级"
                      : fmt::format("{}级\n{}金币", Util::ToChinaNumber(times), Util::ToChinaNumber(cost)));
-    upgradeBtn.SetInteractable(HeroActions::CanLevelUp(heroID).isOk);
+    const bool isAffordable = HeroActions::CanLevelUp(heroID).isOk;
+    upgradeBtn.SetInteractable(isAffordable);
+    if (isAffordable)
+        Tutorial::Done(Define::GuideStep::Attack, upgradeBtn);
 }
 
 void HeroView::flushSkill() {

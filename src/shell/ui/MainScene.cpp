@@ -14,6 +14,7 @@
 #include "online/ui/MailWidget.h"
 #include "online/ui/RankDialog.h"
 #include "shell/ui/Bars.h"
+#include "shell/ui/Guide.h"
 #include "shell/ui/MenuTab.h"
 #include "shell/ui/Notices.h"
 #include "widgets/FloatMsg.h"
@@ -56,7 +57,9 @@ void MainScene::AttachBars() {
     Attach<RankButton>(Find("Layout/RightSideBar/Rank"));
 }
 
-void MainScene::StartTutorial() {}
+void MainScene::StartTutorial() {
+    Spawn<Guide>(Root());
+}
 
 void MainScene::ShowAnnouncement() {
     DialogView::CreateDialog<Gonggao>();
