@@ -28,7 +28,12 @@ Dialog {
             objectName: "Main"
             width: compare.visible ? 384 : 580
             topButtons: [
-                Tool { objectName: "Order"; sprite: "Texture/Common/Order" },
+                Tool {
+                    objectName: "Order"
+                    sprite: "Texture/Common/Order"
+
+                    Label { anchors { fill: parent; bottomMargin: 4 } text: "#"; size: 22; bold: true; centered: true }
+                },
                 Tool { objectName: "Lock" },
                 Tool { objectName: "Close"; iconSize: 30; sprite: "Texture/Common/Close" }
             ]
