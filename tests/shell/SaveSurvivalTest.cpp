@@ -21,6 +21,7 @@
 #include "online/Summon.h"
 #include "shell/FileFault.h"
 #include "shell/SaveTest.h"
+#include "support/Environment.h"
 #include "support/LateGame.h"
 
 #include <fmt/format.h>
@@ -33,11 +34,6 @@
 #include <thread>
 
 namespace {
-
-int FromEnvironment(const char* name, int usual) {
-    const char* const text = std::getenv(name);
-    return text ? Text::ParseInt32(text).value() : usual;
-}
 
 class SaveSurvivalTest : public SaveTest {
 protected:
@@ -73,7 +69,7 @@ protected:
 
     size_t Below(size_t limit) { return random() % limit; }
 
-    std::mt19937 random{static_cast<unsigned>(FromEnvironment("SAVE_SEED", 1))};
+    std::mt19937 random{static_cast<unsigned>(NumberFromEnvironment("SAVE_SEED", 1))};
 };
 
 TEST_F(SaveSurvivalTest, AFailingWriteIsReportedAndLeavesTheOldSave) {
@@ -122,7 +118,7 @@ TEST_F(SaveSurvivalTest, AKilledGameStartsFromAWholeSaveNoOlderThanItsLastPause)
         }
     };
 
-    for (int trial = FromEnvironment("SAVE_KILLS", 10); trial > 0; --trial) {
+    for (int trial = NumberFromEnvironment("SAVE_KILLS", 10); trial > 0; --trial) {
         int reports[2];
         ASSERT_EQ(pipe(reports), 0);
         const pid_t child = fork();
@@ -283,7 +279,7 @@ protected:
 };
 
 TEST_F(DamagedSaveTest, ADamagedDocumentIsRefusedOrPlays) {
-    for (int trial = FromEnvironment("SAVE_MUTATIONS", 40); trial > 0 && !HasFailure(); --trial) {
+    for (int trial = NumberFromEnvironment("SAVE_MUTATIONS", 40); trial > 0 && !HasFailure(); --trial) {
         Json mutant = document;
         std::string changes;
         for (size_t count = 1 + Below(2); count > 0; --count)
@@ -300,7 +296,7 @@ TEST_F(DamagedSaveTest, ADamagedDocumentIsRefusedOrPlays) {
 
 TEST_F(DamagedSaveTest, ADamagedContainerIsRefusedOrPlays) {
     const std::string whole = Files::Read(SavePath());
-    for (int trial = FromEnvironment("SAVE_MUTATIONS", 40); trial > 0 && !HasFailure(); --trial) {
+    for (int trial = NumberFromEnvironment("SAVE_MUTATIONS", 40); trial > 0 && !HasFailure(); --trial) {
         std::string container = whole;
         const size_t place = Below(container.size());
         const size_t block = place / 16 * 16;
