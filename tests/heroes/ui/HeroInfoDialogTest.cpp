@@ -143,6 +143,19 @@ TEST_F(HeroInfoDialogTest, ALeadersSkillIsRaisedConvertedAndMoved) {
     EXPECT_EQ(Companion().heroSkills[1].order, 5);
 }
 
+TEST_F(HeroInfoDialogTest, TakingOffAnEpicItemTakesItsBonusFromTheTeam) {
+    OpenCompanion(HeroQualify::Normal, [](Hero& hero) {
+        Equipment& weapon = Wear(hero, Define::EquipmentType::Weapon, 1);
+        weapon.qualityLevel = Define::QualityType::ShiShi;
+        weapon.skills = {Skill(GroupHurtUP, 10)};
+    });
+    EXPECT_EQ(CardText(Row(0), "Attack/Text"), "64");
+    ui->Tap(HeroDialog + "Content/Equips/Slot_1/EquipmentItem/Image");
+    ui->Tap("UI/Dialog/ItemInfoDialog/Panel/Main/Bottom/Equip");
+    ui->Tap(HeroDialog + "Top/Close");
+    EXPECT_EQ(CardText(Row(0), "Attack/Text"), "54");
+}
+
 TEST_F(HeroInfoDialogTest, APreviewIsNeverEditableEvenWithTheIdOfAHiredHero) {
     OpenCompanion(HeroQualify::Leader);
     ui->Tap(HeroDialog + "Top/Close");
