@@ -1,4 +1,3 @@
-#include "core/TimeManager.h"
 #include "economy/ui/TitleDialog.h"
 #include "equipment/BagModel.h"
 #include "support/LateGame.h"
@@ -53,6 +52,17 @@ TEST_F(EconomyScreensTest, AVideoGoodIsUsableAgainHoweverItsVideoEnds) {
     ui->Tap(buy);
     ui->Tap(Video + "Skip");
     EXPECT_EQ(Diamonds(), 2000);
+}
+
+TEST_F(EconomyScreensTest, QuittingDuringAVideoPaysNothingAndBlocksNothing) {
+    StartFromSave([] { User().freeAutoAttackTimes = 0; });
+    ui->Tap(OpenShopRow(1) + "Bottom/Button");
+    ui->Wait(1);
+    ASSERT_TRUE(ui->IsShown(Video + "Skip"));
+    Restart();
+    EXPECT_FALSE(User().isAutoAttack);
+    EXPECT_TRUE(ui->IsEnabled(OpenShopRow(1) + "Bottom/Button"));
+    Shot("shop-fresh");
 }
 
 TEST_F(EconomyScreensTest, BuysThePacksThatAreChosen) {
