@@ -26,6 +26,9 @@ TEST_F(SettingTest, SwitchesAndVolumesCountAtOnceAndTheFormOnlyWhenConfirmed) {
     Open();
     Shot("settings");
     ui->Tap(Panel + "Content/Display/AutoNextBoss/Toggle");
+    EXPECT_TRUE(ui->IsShown("UI/Layout/Boss/Background"));
+    ui->Tap(Panel + "Content/Display/ShowBackground/Toggle");
+    EXPECT_FALSE(ui->IsShown("UI/Layout/Boss/Background"));
     ui->Slide(Panel + "Content/Music/MusicSlider", 0.25);
     ui->Slide(Panel + "Content/Music/EffectSlider", 0);
     EXPECT_NEAR(ui->Host().Played().musicVolume, 0.25, 0.01);
