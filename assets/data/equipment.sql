@@ -120,16 +120,17 @@ INSERT INTO Equipment (id, level, name, imgName, type, isFind) VALUES
     (321, 105, '星陨轮回戒', 'StarRing', 4, 1),
     (322, 110, '万象星河戒', 'StarOrbRing', 4, 1);
 
--- Relics, which only crafting makes.
+-- Relics, which only crafting makes. Most come out plain, so it takes a wide lead in levels to rival the
+-- legendary finds that a party wears by then.
 INSERT INTO Equipment (id, level, name, imgName, type, isFind) VALUES
-    (401, 130, '屠龙者之怒', 'DragonSword', 1, 0),
-    (402, 130, '龙王逆鳞铠', 'DragonArmor', 2, 0),
-    (403, 130, '龙翼御风靴', 'DragonBoots', 3, 0),
-    (404, 130, '龙魂至尊戒', 'DragonRing', 4, 0),
-    (405, 160, '余烬·长夜破晓', 'EmberSword', 1, 0),
-    (406, 160, '余烬·不熄之心', 'EmberArmor', 2, 0),
-    (407, 160, '余烬·燎原之步', 'EmberBoots', 3, 0),
-    (408, 160, '余烬·守望之誓', 'EmberRing', 4, 0);
+    (401, 160, '屠龙者之怒', 'DragonSword', 1, 0),
+    (402, 160, '龙王逆鳞铠', 'DragonArmor', 2, 0),
+    (403, 160, '龙翼御风靴', 'DragonBoots', 3, 0),
+    (404, 160, '龙魂至尊戒', 'DragonRing', 4, 0),
+    (405, 220, '余烬·长夜破晓', 'EmberSword', 1, 0),
+    (406, 220, '余烬·不熄之心', 'EmberArmor', 2, 0),
+    (407, 220, '余烬·燎原之步', 'EmberBoots', 3, 0),
+    (408, 220, '余烬·守望之誓', 'EmberRing', 4, 0);
 
 -- The two sets, which only bosses drop.
 INSERT INTO Equipment (id, level, name, imgName, type, isFind, suitID, minRound) VALUES

@@ -1,15 +1,18 @@
 -- Crafting recipes. The dialog has room for four materials, and each must be findable.
 
--- Shortcuts: leftovers become an item that searches find only several bosses later.
+-- Shortcuts: leftovers become an item that searches find only several bosses later. A new player passes the
+-- first bosses in minutes, so all but the axe take their materials from the fourth boss on.
 INSERT INTO Formula (itemID, meterialID) VALUES
     -- 黑铁战斧 = 燧石斧 + 青铜匕首
     (8, 3), (8, 5),
-    -- 精钢板甲 = 兽皮袄 + 硬皮背心 + 青铜胸甲
-    (108, 102), (108, 103), (108, 104),
+    -- 秘银太刀 = 黑铁战斧 + 黑铁钉锤
+    (14, 8), (14, 9),
+    -- 秘银链甲 = 青铜胸甲 + 黑铁锁甲 + 黑铁札甲
+    (109, 104), (109, 105), (109, 106),
     -- 秘银轻靴 = 青铜护胫 + 黑铁钉靴 + 黑铁重靴
     (209, 204), (209, 205), (209, 206),
-    -- 寒冰之戒 = 精钢宝石戒 + 秘银旋纹戒
-    (313, 308), (313, 309),
+    -- 翡翠指环 = 黑铁骷髅戒 + 精钢印戒
+    (311, 306), (311, 307),
     -- 炎魔之刃 = 秘银符文剑 + 翡翠法杖 + 碧玉蛇刃
     (25, 16), (25, 17), (25, 18);
 

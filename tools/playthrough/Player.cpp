@@ -138,7 +138,8 @@ std::vector<const Hero*> HardestHittersFirst() {
 }
 
 double Strength(const Equipment& item) {
-    return ValueOrZero(item.baseProps, MainProp.at(item.type)).ToDouble();
+    const double sharpness = 1 + item.WordValue(Define::WordID::HurtUpWord) * 0.01;
+    return ValueOrZero(item.baseProps, MainProp.at(item.type)).ToDouble() * sharpness;
 }
 
 double StrengthToBeat(const Hero& hero, EquipmentType slot) {
