@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/Prompter.h"
 #include "core/Random.h"
+#include "core/Require.h"
 #include "core/Saturate.h"
 #include "core/SqliteService.h"
 #include "core/Tables.h"
@@ -211,6 +212,9 @@ void BagModel::Serialize(Archive& archive) {
 void BagModel::Validate() const {
     for (const Equipment& equip : equipmentList)
         equip.Validate();
+    // The next kill pays it out a few hundred at a time.
+    constexpr double MostDropFactor = 1e6;
+    Require(dropFactor <= MostDropFactor, "too many set pieces are due");
 }
 
 namespace Util {

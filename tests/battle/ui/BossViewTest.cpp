@@ -95,4 +95,43 @@ TEST_F(BossViewTest, ARefreshIsFreeOnlyWhileTheStoreIsFull) {
     EXPECT_THAT(ui->Text(list + "Bottom/Reflush/Time"), HasSubstr(":"));
 }
 
+TEST_F(BossViewTest, OnlyAFinishedVideoPaysForARefreshAndAVipNeedsNone) {
+    StartFromSave([] { MakeLateGame(); });
+    ui->Tap(battle + "ButtonArea/Left/ChooseBoss");
+    User().normalReflushWorldTimes = 2;
+    const std::string video = list + "ConfirmDialog/Panel/Bottom/Video";
+    ui->Tap(list + "Bottom/Reflush");
+    for (const auto& [button, timesLeft] : {std::pair{"Close", "(2)"}, {"Skip", "(1)"}}) {
+        ui->Tap(video);
+        ui->Wait(1.5);
+        ui->Tap(std::string("UI/Dialog/VideoPanel/") + button);
+        ui->Wait(0.1);
+        EXPECT_EQ(ui->Text(list + "Bottom/Reflush/Times"), timesLeft);
+    }
+
+    User().isVIP = true;
+    ui->Tap(list + "Bottom/Reflush");
+    ui->Tap(video);
+    EXPECT_THAT(ui->TakeToasts(), testing::Contains("已经帮尊贵的Vip免去了广告"));
+    EXPECT_EQ(User().totalBossReflushTimes, 2);
+    EXPECT_FALSE(ui->IsEnabled(list + "Bottom/Reflush"));
+
+    ui->Tap(list + "Notice/Expand");
+    Confirm();
+    EXPECT_THAT(ui->Text(list + "Notice"), HasSubstr("当前最大储存次数:6"));
+}
+
+TEST_F(BossViewTest, TheScreenFollowsABossThatAnAbsenceHasReplaced) {
+    StartFromSave([] {
+        User().isAutoNextBoss = true;
+        Global::heroModel->GetLead().upgrade(1000);
+        Global::heroModel->GetLead().baseProp[Define::PropType::SpeedLevel] = 1000;
+    });
+    ui->Pause();
+    ui->Wait(600);
+    ui->Resume();
+    ASSERT_GT(CurrentBoss().id, 1);
+    EXPECT_EQ(ui->Text(battle + "DisplayArea/Name"), CurrentBoss().name);
+}
+
 } // namespace

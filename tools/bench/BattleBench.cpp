@@ -1,0 +1,133 @@
+#include "battle/Battle.h"
+#include "battle/BossModel.h"
+#include "core/Global.h"
+#include "core/UserModel.h"
+#include "heroes/HeroModel.h"
+#include "platform/ui/Stage.h"
+#include "support/LateGame.h"
+#include "support/TestGame.h"
+#include "support/TestMachine.h"
+#include "support/ui/ScreenGame.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int32_t LateRound = 400;
+
+/// The fastest party against a boss that outlasts any benchmark.
+void MakeEndlessFight(int32_t heroes) {
+    MakeLateGame({.round = LateRound, .heroes = heroes, .isAtTopSpeed = true});
+    Boss& boss = *Global::bossModel->curBossInfo;
+    boss.timeline = boss.maxTimeLine = 1e9;
+}
+
+/// A hero in four epic items: the roll, the boss's defences and the payout.
+void Hit(benchmark::State& state) {
+    TestMachine machine;
+    const TestGame game(machine);
+    MakeEndlessFight(1);
+    Battle battle;
+    Hero& lead = Global::heroModel->GetLead();
+    for (auto _ : state)
+        battle.bossHurt(lead.Attack(Define::AttackType::Auto));
+}
+BENCHMARK(Hit);
+
+/// The big-integer arithmetic of one crit hit on the same numbers, in place and with nothing around it.
+void HitFloor(benchmark::State& state) {
+    TestMachine machine;
+    const TestGame game(machine);
+    MakeEndlessFight(1);
+    const BigInt& attack = Global::heroModel->GetLead().attack();
+    BigInt& hp = Global::bossModel->curBossInfo->hp2;
+    BigInt& money = Global::userModel->money2;
+    BigInt damage;
+    BigInt share;
+    for (auto _ : state) {
+        (damage = attack).Scale(750, 100);
+        damage -= (share = damage).Scale(1750, 10'000);
+        hp -= damage;
+        money += (share = damage).Scale(260, 100);
+    }
+}
+BENCHMARK(HitFloor);
+
+void BattleStep(benchmark::State& state) {
+    TestMachine machine;
+    const TestGame game(machine);
+    MakeEndlessFight(static_cast<int32_t>(state.range(0)));
+    Boss& boss = *Global::bossModel->curBossInfo;
+    Battle battle;
+    for (auto _ : state) {
+        boss.hp2 = boss.maxHP2;
+        battle.FixedUpdate(FixedDeltaTime);
+    }
+    state.counters["timesRealTime"] = {FixedDeltaTime, benchmark::Counter::kIsIterationInvariantRate};
+}
+BENCHMARK(BattleStep)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+/// One frame of the real main screen, stepped and drawn, with every hit of twenty heroes in the air.
+void FrameWorst(benchmark::State& state) {
+    constexpr double TextLifeSeconds = 3;
+    ScreenGame game;
+    game.StartFromSave([] { MakeEndlessFight(Define::DefaultMaxFloatHurtGrid); });
+    game.ui->Wait(TextLifeSeconds);
+    game.ui->Host().Render();
+    for (auto _ : state) {
+        game.ui->Host().Frame(1.0 / 60);
+        game.ui->Host().Render();
+    }
+    state.counters["texts"] = FindInScene("UI/Layout/Boss/DisplayArea/FloatHurt").GetNumber("count");
+}
+BENCHMARK(FrameWorst)->Unit(benchmark::kMillisecond);
+
+/// As many moving copies of one finished picture of a crit's text, and nothing else.
+void FrameFloor(benchmark::State& state) {
+    constexpr int Texts = 1200;
+    ScreenGame withFonts;
+    withFonts.Boot();
+
+    QImage text(120, 84, QImage::Format_ARGB32_Premultiplied);
+    text.fill(Qt::transparent);
+    QFont font("Smiley Sans");
+    font.setPixelSize(36);
+    QPainterPath shape;
+    shape.addText(10, 36, font, "王晓桐");
+    shape.addText(4, 76, font, "86.12亿");
+    QPainter typesetter(&text);
+    typesetter.setRenderHint(QPainter::Antialiasing);
+    typesetter.strokePath(shape, QPen(Qt::black, 5));
+    typesetter.fillPath(shape, Qt::red);
+    typesetter.end();
+
+    QImage screen(withFonts.options.width, withFonts.options.height, QImage::Format_RGB32);
+    int frame = 0;
+    for (auto _ : state) {
+        screen.fill(Qt::darkMagenta);
+        QPainter painter(&screen);
+        for (int index = 0; index < Texts; ++index)
+            painter.drawImage(index * 37 % 600, (index * 53 + frame) % 480, text);
+        ++frame;
+    }
+}
+BENCHMARK(FrameFloor)->Unit(benchmark::kMillisecond);
+
+/// From the first tap of a run on the boss list to its picture, templates and skill roll included.
+void BossList400(benchmark::State& state) {
+    ScreenGame game;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.StartFromSave([] { MakeLateGame({.round = LateRound}); });
+        game.ui->Host().Render();
+        state.ResumeTiming();
+
+        game.ui->Tap("UI/Layout/Boss/ButtonArea/Left/ChooseBoss");
+        game.ui->Host().Render();
+    }
+}
+BENCHMARK(BossList400)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
