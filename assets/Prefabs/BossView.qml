@@ -105,23 +105,23 @@ Item {
         objectName: "FloatArea"
         anchors.fill: parent
 
-        // Where each hero's texts start: left and right of the boss in turn, and neighbours far apart.
+        // Where each hero's texts start: left and right of the boss in turn, so that it stays in sight.
         Item {
             id: floatPoints
 
             objectName: "AutoClickFloat"
-            anchors { fill: parent; leftMargin: 170; rightMargin: 170; topMargin: view.height * 0.66; bottomMargin: 44 }
+            anchors { fill: parent; leftMargin: 140; rightMargin: 140; topMargin: view.height * 0.62; bottomMargin: 100 }
 
             Repeater {
                 model: 20
 
                 Item {
                     required property int index
-                    readonly property real inward: (Math.floor(index / 2) * 0.618 + 0.12) % 1 / 2
 
                     objectName: index
-                    x: floatPoints.width * (index % 2 ? inward : 1 - inward)
-                    y: floatPoints.height * ((index * 0.382 + 0.5) % 1)
+                    x: index % 2 ? 0 : floatPoints.width - width
+                    y: floatPoints.height * ((index * 0.382 + 0.8) % 1)
+                    width: 70
                 }
             }
         }

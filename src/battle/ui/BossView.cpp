@@ -10,6 +10,7 @@
 #include "platform/ui/Tween.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -141,6 +142,7 @@ void BossView::ShowRoundInfo() const {
 }
 
 void BossView::Float(const HurtText& text) {
+    spread = std::fmod(spread + std::numbers::phi, 1);
     floatHurt.Add({.text = text.text,
                    .color = floatHurt.GetText(ColorProperty(text.tone)),
                    .start = floatHurt.FromCanvas(StartOf(text)),
@@ -153,8 +155,11 @@ Point BossView::StartOf(const HurtText& text) const {
     switch (text.anchor) {
     case HurtText::Anchor::Boss: break;
     case HurtText::Anchor::Pointer: return Stage::Current().PointerPosition();
-    case HurtText::Anchor::FloatPoint:
-        return floatPoints[static_cast<size_t>(text.floatPoint) % floatPoints.size()].CanvasRect().Center();
+    case HurtText::Anchor::FloatPoint: {
+        const Rect point =
+            floatPoints[static_cast<size_t>(text.floatPoint) % floatPoints.size()].CanvasRect();
+        return {point.x + point.width * spread, point.y};
+    }
     }
     return Find("FloatArea/BossFloat").CanvasRect().Center();
 }

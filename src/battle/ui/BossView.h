@@ -58,5 +58,7 @@ private:
     BossSkillIcons skillIcons;
     FloatingTexts floatHurt;
     std::vector<Node> floatPoints;
+    /// How far across its float point the next text starts, so that fast hits do not pile up in one column.
+    double spread = 0;
     bool hurtAnimationPlaying = false;
 };

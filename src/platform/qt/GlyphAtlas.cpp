@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int AtlasWidth = 2048;
+constexpr int AtlasWidth = 1024;
 constexpr int FirstHeight = 128;
 constexpr int FullHeight = 2048;
 
