@@ -24,13 +24,19 @@ Scene {
         BossView {
             id: battle
 
+            // The side bars end above the battle's buttons, and shrink where large insets leave them no room.
+            readonly property real sideBarTop: Math.max(6, height - 430)
+            readonly property real sideBarScale: Math.min(1, (height - 96) / 340)
+
             anchors { top: topBar.bottom; left: parent.left; right: parent.right }
             height: Math.round(Math.min(700, (bottomMenu.y - y) / 2))
         }
 
         Column {
             objectName: "LeftSideBar"
-            anchors { top: battle.top; topMargin: battle.height - 430; left: parent.left; leftMargin: 8 }
+            anchors { top: battle.top; topMargin: battle.sideBarTop; left: parent.left; leftMargin: 8 }
+            scale: battle.sideBarScale
+            transformOrigin: Item.TopLeft
             spacing: 6
 
             Treasure { objectName: "Treasure" }
@@ -40,7 +46,9 @@ Scene {
 
         Column {
             objectName: "RightSideBar"
-            anchors { top: battle.top; topMargin: battle.height - 430; right: parent.right; rightMargin: 8 }
+            anchors { top: battle.top; topMargin: battle.sideBarTop; right: parent.right; rightMargin: 8 }
+            scale: battle.sideBarScale
+            transformOrigin: Item.TopRight
             spacing: 6
 
             SideButton { objectName: "ShenDian"; sprite: "Texture/Side/ShenDian"; text: "神殿" }

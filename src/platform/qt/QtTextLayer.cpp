@@ -18,7 +18,7 @@ using Quad = QtTextLayer::Quad;
 
 constexpr float RiseSeconds = 2;
 constexpr float FadeSeconds = 1;
-constexpr int FadeSteps = 10;
+constexpr int FadeSteps = 16;
 
 constexpr float PopSeconds = 0.15f; // up to the peak, and as long again to settle
 constexpr double PeakScale = 2;
@@ -44,8 +44,6 @@ public:
     explicit PainterNode(QQuickWindow& shownIn) : window(shownIn) {}
 
     void Show(const QImage& image, const std::vector<Quad>& shown, double scale, const QRectF& area) {
-        if (image.cacheKey() != atlas.cacheKey())
-            fadedAtlases.clear();
         atlas = image;
         quads = shown;
         pixelScale = scale;
@@ -68,27 +66,14 @@ private:
         painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio).translate(origin.x(), origin.y()));
         painter.setClipRect(QRectF({}, bounds.size() * pixelScale).toRect(), Qt::IntersectClip);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, false);
-        painter.setOpacity(inheritedOpacity());
-        for (const Quad& quad : quads)
-            painter.drawImage(quad.target, quad.opacity < 1 ? Faded(quad.opacity) : atlas, quad.source);
-    }
-
-    /// Copying from a faded atlas is several times as fast as fading each copy.
-    const QImage& Faded(double opacity) {
-        QImage& faded = fadedAtlases[opacity];
-        if (faded.isNull()) {
-            faded = QImage(atlas.size(), atlas.format());
-            faded.fill(Qt::transparent);
-            QPainter painter(&faded);
-            painter.setOpacity(opacity);
-            painter.drawImage(0, 0, atlas);
+        for (const Quad& quad : quads) {
+            painter.setOpacity(quad.opacity * inheritedOpacity());
+            painter.drawImage(quad.target, atlas, quad.source);
         }
-        return faded;
     }
 
     QQuickWindow& window;
     QImage atlas;
-    std::map<double, QImage> fadedAtlases;
     std::vector<Quad> quads;
     double pixelScale = 1;
     QRectF bounds;
