@@ -30,7 +30,7 @@ QtObject {
     readonly property color info: "#4aa8ff"
     readonly property color health: "#f03e4f"
     readonly property color time: "#3d9bf5"
-    readonly property var hurtColors: ({ crit: "#ff3b3b", effect: "#ffeb04", assist: "#f58220", miss: "#a0a0a0" })
+    readonly property var hurtColors: ({ crit: "#ff0000", effect: "#ffeb04", assist: "#f58220", miss: "#808080" })
     // The frames of items, by Define::QualityType.
     readonly property var qualityColors: ["#5d5278", "#46b85c", "#4a90e2", "#d8c84a", "#f09a35", "#e0505a", "#ff69b4"]
 
