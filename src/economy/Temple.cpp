@@ -53,7 +53,7 @@ Outcome Reset() {
 
     for (const auto& [type, blessing] : user.zhufu)
         ShenDianUtil::AddTaiTanShi(ShenDianUtil::GetTotalConsume(blessing->Type(), blessing->Level()));
-    user.consumeTaiTanShi = "0";
+    user.consumeTaiTanShi = std::to_string(0);
     user.zhufu = NewBlessings();
     Global::heroModel->RebuildBonuses();
     return Outcome::Ok();
