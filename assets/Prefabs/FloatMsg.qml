@@ -9,7 +9,7 @@ Rectangle {
     width: label.contentWidth + 2 * Theme.padding
     height: label.height + 2 * Theme.gap
     radius: 28
-    color: Theme.shade
+    color: Theme.page
     border { color: Theme.rim; width: Theme.stroke }
     opacity: Math.min(1, (1 - age) * 20)
 

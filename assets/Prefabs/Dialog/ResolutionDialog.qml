@@ -29,8 +29,8 @@ Dialog {
                 color: Theme.muted
                 centered: true
             }
-            Line { objectName: "TopPos"; text: "顶部边距"; LineSlider {} }
-            Line { objectName: "DownPos"; text: "底部边距"; LineSlider {} }
+            Line { objectName: "TopPos"; text: "顶部边距"; LineSlider { to: 0.5 } }
+            Line { objectName: "DownPos"; text: "底部边距"; LineSlider { to: 0.5 } }
             Line {
                 objectName: "DialogScale"
                 text: "弹窗大小"

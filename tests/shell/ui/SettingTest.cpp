@@ -67,8 +67,8 @@ TEST_F(SettingTest, TheNumberFieldsTakeOnlyDigitsThatFit) {
 
 TEST_F(SettingTest, TheLayoutIsPreviewedAndStoredOnlyWhenConfirmed) {
     const auto slide = [this] {
-        ui->Slide(Layout + "Content/TopPos/Slider", 0.5);
-        ui->Slide(Layout + "Content/DownPos/Slider", 1);
+        ui->Slide(Layout + "Content/TopPos/Slider", 1);
+        ui->Slide(Layout + "Content/DownPos/Slider", 0.5);
         ui->Slide(Layout + "Content/DialogScale/Slider", 1);
     };
     OpenMenuEntry("Resolution");
@@ -77,7 +77,7 @@ TEST_F(SettingTest, TheLayoutIsPreviewedAndStoredOnlyWhenConfirmed) {
     Shot("layout");
     EXPECT_EQ(ui->Text(Layout + "Content/DialogScale/Slider/ScaleText"), "100%");
     EXPECT_NEAR(FindInScene("UI/Layout").CanvasRect().y, 150, 2);
-    EXPECT_NEAR(FindInScene("UI/Layout").Height(), 1334 - 450, 2);
+    EXPECT_NEAR(FindInScene("UI/Layout").Height(), 1334 - 225, 2);
     ui->Tap(Layout + "Top/Close");
     EXPECT_EQ(User().upScreenPos, 0.25f);
 
@@ -87,7 +87,7 @@ TEST_F(SettingTest, TheLayoutIsPreviewedAndStoredOnlyWhenConfirmed) {
     ui->Tap(Layout + "Bottom/Confirm");
     EXPECT_EQ(ui->TakeToasts(), Toasts{"配置已保存"});
     Restart();
-    EXPECT_NEAR(FindInScene("UI/Layout").Height(), 1334 - 450, 2);
+    EXPECT_NEAR(FindInScene("UI/Layout").Height(), 1334 - 225, 2);
     Open();
     Shot("settings-full-size");
     EXPECT_NEAR(FindInScene(Panel + "Top").Parent().GetNumber("scale"), 1, 0.01);
