@@ -84,8 +84,34 @@ void FrameWorst(benchmark::State& state) {
 }
 BENCHMARK(FrameWorst)->Unit(benchmark::kMillisecond);
 
-/// As many moving copies of one finished picture of a crit's text, and nothing else.
+/// One frame of the software renderer with as many moving texts, drawn from cached glyphs, and nothing else.
 void FrameFloor(benchmark::State& state) {
+    constexpr float FrameSeconds = 1.0f / 60;
+    constexpr int TextsIn3Frames = 20; // each lives 180 frames
+    ScreenGame game;
+    game.options.start = [] { Stage::Current().LoadScene("Controls/Scene", [](const Node&) {}); };
+    game.Boot();
+    const auto layer = Stage::Current().Scene().Instantiate("Prefabs/FloatHurt").As<FloatingTexts>();
+    layer.Set("width", 750.0);
+    layer.Set("height", 535.0);
+
+    int frame = 0;
+    const auto drawFrame = [&] {
+        for (int text = frame++ % 3; text < TextsIn3Frames; text += 3)
+            layer.Add({"王晓桐\n86.12亿", "red", {100.0 + text * 28, 480}, 266, true});
+        layer.Advance(FrameSeconds);
+        game.ui->Host().Render();
+    };
+    while (frame < 200)
+        drawFrame();
+    for (auto _ : state)
+        drawFrame();
+    state.counters["texts"] = layer.GetNumber("count");
+}
+BENCHMARK(FrameFloor)->Unit(benchmark::kMillisecond);
+
+/// Below even that, with no renderer at all: as many copies of one finished picture of a text.
+void BareCopies(benchmark::State& state) {
     constexpr int Texts = 1200;
     ScreenGame withFonts;
     withFonts.Boot();
@@ -113,7 +139,7 @@ void FrameFloor(benchmark::State& state) {
         ++frame;
     }
 }
-BENCHMARK(FrameFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareCopies)->Unit(benchmark::kMillisecond);
 
 /// From the first tap of a run on the boss list to its picture, templates and skill roll included.
 void BossList400(benchmark::State& state) {
