@@ -27,7 +27,11 @@ public:
     Polymorphic(const Polymorphic& other)
         : object(other ? other.copy(*other) : nullptr), className(other.className), copy(other.copy) {}
     Polymorphic(Polymorphic&&) noexcept = default;
-    Polymorphic& operator=(const Polymorphic& other) { return *this = Polymorphic(other); }
+    Polymorphic& operator=(const Polymorphic& other) {
+        if (this != &other)
+            *this = Polymorphic(other);
+        return *this;
+    }
     Polymorphic& operator=(Polymorphic&&) noexcept = default;
 
     /// A new instance of whichever of `Members` has this name; empty when none has.

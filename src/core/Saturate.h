@@ -21,7 +21,7 @@ constexpr T Saturate(From value) {
         return Limits::max();
     if (value <= static_cast<From>(Limits::min()))
         return Limits::min();
-    return value == value ? static_cast<T>(value) : 0;
+    return __builtin_isnan(value) ? 0 : static_cast<T>(value);
 }
 
 template <std::signed_integral T>

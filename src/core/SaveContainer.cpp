@@ -57,7 +57,7 @@ std::string Cipher(Direction direction, std::string_view vector, std::string_vie
                            static_cast<int>(input.size())) == 1 &&
               EVP_CipherFinal_ex(context.get(), WritableBytes(output) + body, &tail) == 1,
           "the save is damaged");
-    output.resize(static_cast<size_t>(body + tail));
+    output.resize(static_cast<size_t>(body) + static_cast<size_t>(tail));
     return output;
 }
 

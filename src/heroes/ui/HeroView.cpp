@@ -29,7 +29,7 @@ constexpr Rise GrowthRise = {.screenParts = 20, .seconds = 1, .fadeSeconds = 2};
 constexpr double PointerClearance = 30;
 
 Label AddText(const Node& parent, const std::string& content) {
-    const auto text = parent.Instantiate("Prefabs/UpgradeText").As<Label>();
+    auto text = parent.Instantiate("Prefabs/UpgradeText").As<Label>();
     text.SetText(content);
     return text;
 }

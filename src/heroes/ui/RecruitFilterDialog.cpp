@@ -16,7 +16,7 @@ namespace {
 template <class Key>
 Node AddToggle(const Node& parent, std::string_view templatePath, std::string_view label,
                std::map<Key, bool> RecruitModel::*filter, Key key) {
-    const auto toggle = parent.Instantiate(templatePath).As<Toggle>();
+    auto toggle = parent.Instantiate(templatePath).As<Toggle>();
     toggle.Find<Label>("Label").SetText(label);
     toggle.SetOn(ValueOrZero(*Global::recruitModel.*filter, key));
     toggle.OnChange([filter, key](bool isOn) { (*Global::recruitModel.*filter)[key] = isOn; });
