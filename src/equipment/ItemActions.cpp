@@ -142,15 +142,6 @@ Outcome ToggleLock(ItemSerial serial) {
     return Outcome::Ok();
 }
 
-Outcome SetOrder(ItemSerial serial, int32_t order) {
-    Equipment* equip = Find(serial);
-    if (!equip)
-        return NotFound();
-    equip->SetOrder(order);
-    Announce(NoticeType::ReflushEquipInBag, *equip);
-    return Outcome::Ok();
-}
-
 Outcome CanDecompose(ItemSerial serial) {
     const Equipment* equip = Find(serial);
     if (!equip)

@@ -24,9 +24,8 @@ Outcome CanEnhance(ItemSerial serial);
 /// Announces EnhanceItem.
 Outcome Enhance(ItemSerial serial);
 
-/// Both announce ReflushEquipInBag.
+/// Announces ReflushEquipInBag.
 Outcome ToggleLock(ItemSerial serial);
-Outcome SetOrder(ItemSerial serial, int32_t order);
 
 Outcome CanDecompose(ItemSerial serial);
 /// Turns the item into enhancement stones. Announces SellItem.
