@@ -22,7 +22,7 @@
 #include "shell/FileFault.h"
 #include "shell/SaveTest.h"
 #include "support/Environment.h"
-#include "support/LateGame.h"
+#include "support/SaveDamage.h"
 
 #include <fmt/format.h>
 #include <sys/wait.h>
@@ -150,14 +150,7 @@ TEST_F(SaveSurvivalTest, AKilledGameStartsFromAWholeSaveNoOlderThanItsLastPause)
 class DamagedSaveTest : public SaveSurvivalTest {
 protected:
     DamagedSaveTest() {
-        MakeLateGame({.heroes = 3, .bagItems = 7});
-        User().isAutoNextBoss = true;
-        Global::recruitModel->FlushRecruitHeros(1);
-        Global::mailModel->mailList.push_back(
-            {.items = {{.type = MaillItemType::Hero, .hero = {.level = 1, .skills = {{.skillID = 1501}}}}}});
-        User().tmpAssistInfo = AssistInfo{{.name = "路人", .attack = "100"}, 100};
-        User().assistEndTime = StartTime() + GameTime::Hour;
-        Global::mailModel->mailList.push_back(Global::mailModel->mailList.front());
+        MakeGameWorthDamaging();
         DoABitOfEverything();
         Fight(20);
         Util::writeSave();
@@ -227,52 +220,6 @@ protected:
         EXPECT_EQ(LogWatch::TakeErrors(), std::vector<std::string>());
     }
 
-    Json HostileValue(const Json& old) {
-        static const Json Numbers = Json::parse(R"([0, 1, -1, 2, 5, 7, 27, 100, 101, -100, 1001, 1999, 9005,
-            10001, 65536, 999999, 2147483647, -2147483648, 9223372036854775807, -9223372036854775808, 0.5,
-            1e38, -1e38, 1e308, -1e308])");
-        static const Json Texts =
-            Json::parse(R"(["", "0", "-1", "0.5", "x", "<color=red>", "{}", "2147483647",
-            "9223372036854775807", "-9999999999999999999999999999", "9999999999999999999999999999999999",
-            "0001-01-01 00:00:00", "9999-12-31 23:59:59", "JuDuWord", "BuffKuangNu"])");
-        static const Json Others = Json::parse(R"([null, true, false, [], {}, [null], [{}], {"0": 0}])");
-
-        // Mostly of the right type, which gets past the reader.
-        const bool keepsType = Below(10) > 0;
-        if (keepsType && old.is_boolean())
-            return !old.get<bool>();
-        const Json& choices = !keepsType        ? Others
-                              : old.is_number() ? Numbers
-                              : old.is_string() ? Texts
-                                                : Others;
-        return choices[Below(choices.size())];
-    }
-
-    /// Replaces, removes or repeats one value somewhere in the document, and describes the change.
-    std::string Mutate(Json& mutant) {
-        // Each kind of field is as likely as the next, however many items or skills have one.
-        std::map<std::string, std::vector<std::string>> fieldsByKind;
-        const Json leaves = mutant.flatten();
-        for (const auto& [field, value] : leaves.items()) {
-            std::string kind = field;
-            std::erase_if(kind, [](char character) { return character >= '0' && character <= '9'; });
-            fieldsByKind[kind].push_back(field);
-        }
-        const auto& fields =
-            std::next(fieldsByKind.begin(), static_cast<int>(Below(fieldsByKind.size())))->second;
-        Json::json_pointer path(fields[Below(fields.size())]);
-        while (Below(6) == 0 && !path.parent_pointer().empty())
-            path = path.parent_pointer();
-
-        Json change = {{"op", "replace"}, {"path", path.to_string()}, {"value", HostileValue(mutant[path])}};
-        if (Below(8) == 0)
-            change = {{"op", "remove"}, {"path", path.to_string()}};
-        else if (mutant[path.parent_pointer()].is_array() && Below(2) == 0)
-            change = {{"op", "copy"}, {"from", path.to_string()}, {"path", path.to_string()}};
-        mutant.patch_inplace(Json::array({change}));
-        return change.dump();
-    }
-
     Json document;
     int refused = 0;
     int played = 0;
@@ -281,9 +228,7 @@ protected:
 TEST_F(DamagedSaveTest, ADamagedDocumentIsRefusedOrPlays) {
     for (int trial = NumberFromEnvironment("SAVE_MUTATIONS", 40); trial > 0 && !HasFailure(); --trial) {
         Json mutant = document;
-        std::string changes;
-        for (size_t count = 1 + Below(2); count > 0; --count)
-            changes += Mutate(mutant);
+        const std::string changes = DamageDocument(mutant, random);
         // A crash prints no trace, but it leaves the data folder behind.
         Files::WriteAtomically(machine.DataPath("changes"), changes);
         SCOPED_TRACE(changes);
