@@ -13,19 +13,12 @@ using testing::Not;
 
 class AccountDialogsTest : public OnlineScreenTest {
 protected:
-    void Verify(const std::string& id) {
-        ui->Type(realName + "Content/Name/InputField", "张三");
-        ui->Type(realName + "Content/ID/InputField", id);
-        ui->Tap(realName + "Bottom/Confirm");
-    }
-
     void LogIn(const std::string& password) {
         ui->Type(login + "Content/Account", "player");
         ui->Type(login + "Content/Password", password);
         ui->Tap(login + "Bottom/Login");
     }
 
-    const std::string realName = Panel("ShiMingDialog");
     const std::string login = Panel("LoginDialog");
     const std::string cloud = Panel("CloudSaveDialog");
     const std::string chara = cloud + "Content/CharaList/CloudCharaItem/";
@@ -41,7 +34,7 @@ TEST_F(AccountDialogsTest, TheRealNameCheckBarsTheWayOnceAndKeepsNothing) {
 
     Boot();
     Verify("110105194912310021");
-    Verify("11010519491231002X");
+    Verify();
     EXPECT_EQ(ui->TakeToasts(), (Toasts{"操作失败:身份证号码有误", "认证成功"}));
     EXPECT_FALSE(ui->IsShown("UI/Dialog/ShiMingDialog"));
     Boot();
@@ -87,7 +80,7 @@ TEST_F(AccountDialogsTest, ACharacterIsBoundInOneFolderAndRestoredInAnother) {
     const TempDir second;
     options.dataDir = second.path;
     Boot();
-    Verify("11010519491231002X");
+    Verify();
     ui->Tap(Panel("TakeNameDialog") + "Bottom/Cloud");
     ui->Tap(login + "Bottom/Register");
     EXPECT_EQ(ui->TakeToasts().back(), "进入游戏后才能注册云存档账号~");

@@ -1,5 +1,4 @@
 #include "heroes/HeroModel.h"
-#include "platform/DeviceSettings.h"
 #include "platform/ui/Stage.h"
 #include "shell/ui/MainScene.h"
 #include "support/ui/GameScreenTest.h"
@@ -14,13 +13,8 @@ class GuideTest : public GameScreenTest {
 protected:
     GuideTest() {
         Boot();
-        Machine::Current().settings.SetInt("ShiMing", 1);
-        Boot();
-        const std::string creation = "UI/Dialog/TakeNameDialog/Panel/";
-        ui->Type(creation + "Content/InputField", "小满");
-        ui->Tap(creation + "Content/AvatarChoose/Toggle_4");
-        ui->Tap(creation + "Content/Privacy/Read/Toggle");
-        ui->Tap(creation + "Bottom/Confirm");
+        Verify();
+        CreateCharacter("小满");
     }
 
     void ExpectStep(const std::string& step, const std::string& control) {

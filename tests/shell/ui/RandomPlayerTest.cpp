@@ -80,17 +80,9 @@ protected:
     }
 
     void MakeCharacter() {
-        const std::string check = "UI/Dialog/ShiMingDialog/Panel/";
-        const std::string creation = "UI/Dialog/TakeNameDialog/Panel/";
-        if (ui->IsShown(check)) {
-            ui->Type(check + "Content/ID/InputField", "11010519491231002X");
-            ui->Type(check + "Content/Name/InputField", "甲");
-            ui->Tap(check + "Bottom/Confirm");
-        }
-        ui->Type(creation + "Content/InputField", Pick(Texts) + "名");
-        ui->Tap(creation + "Content/AvatarChoose/Toggle_2");
-        ui->Tap(creation + "Content/Privacy/Read/Toggle");
-        ui->Tap(creation + "Bottom/Confirm");
+        if (ui->IsShown("UI/Dialog/ShiMingDialog"))
+            Verify();
+        CreateCharacter(Pick(Texts) + "名");
     }
 
 private:

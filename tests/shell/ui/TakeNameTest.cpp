@@ -15,8 +15,8 @@ class TakeNameTest : public GameScreenTest {
 protected:
     TakeNameTest() {
         Boot();
-        Machine::Current().settings.SetInt("ShiMing", 1);
-        Boot();
+        Verify();
+        ui->TakeToasts();
     }
 
     void FillInTheRest() {

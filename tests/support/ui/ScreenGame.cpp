@@ -33,6 +33,21 @@ void ScreenGame::Restart(int64_t secondsAway) {
     Boot();
 }
 
+void ScreenGame::Verify(const std::string& id) {
+    const std::string panel = "UI/Dialog/ShiMingDialog/Panel/";
+    ui->Type(panel + "Content/Name/InputField", "张三");
+    ui->Type(panel + "Content/ID/InputField", id);
+    ui->Tap(panel + "Bottom/Confirm");
+}
+
+void ScreenGame::CreateCharacter(const std::string& name) {
+    const std::string panel = "UI/Dialog/TakeNameDialog/Panel/";
+    ui->Type(panel + "Content/InputField", name);
+    ui->Tap(panel + "Content/AvatarChoose/Toggle_4");
+    ui->Tap(panel + "Content/Privacy/Read/Toggle");
+    ui->Tap(panel + "Bottom/Confirm");
+}
+
 std::string ScreenGame::OpenTab(const std::string& page) {
     ui->Tap("UI/Layout/BottomMenu/Show" + page + "Tab");
     return "UI/Layout/TabContent/" + page + "Tab/";

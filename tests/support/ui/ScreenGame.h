@@ -17,6 +17,11 @@ public:
     /// Quits, which saves, and starts the program again `secondsAway` later.
     void Restart(int64_t secondsAway = 0);
 
+    /// Answers the real-name check, by default with a number that passes.
+    void Verify(const std::string& id = "11010519491231002X");
+    /// Fills in the creation dialog and confirms it, which starts the game.
+    void CreateCharacter(const std::string& name);
+
     /// "Fight", "Recruit", "Bag", "Shop" or "Menu". Returns the path of the page, with a closing slash.
     std::string OpenTab(const std::string& page);
     /// Opens the "more" page and taps one of its entries.
