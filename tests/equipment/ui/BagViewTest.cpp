@@ -2,6 +2,7 @@
 #include "equipment/BagModel.h"
 #include "equipment/Crafting.h"
 #include "equipment/ItemActions.h"
+#include "equipment/Items.h"
 #include "heroes/HeroModel.h"
 #include "support/LateGame.h"
 #include "support/ui/GameScreenTest.h"
@@ -11,7 +12,6 @@
 namespace {
 
 using Define::EquipmentType;
-using Define::ResourceType;
 using testing::ElementsAre;
 using testing::StartsWith;
 
@@ -19,7 +19,6 @@ class BagViewTest : public GameScreenTest {
 protected:
     static std::vector<Equipment>& Items() { return Global::bagModel->equipmentList; }
     static std::vector<Hero>& Heroes() { return Global::heroModel->heroList; }
-    static int64_t Stones() { return Global::bagModel->Amount(ResourceType::QiangHuaShi); }
 
     /// A late game whose first bag item is an epic weapon with every row that an item can have.
     static void MakeRichBag() {
@@ -32,6 +31,7 @@ protected:
         weapon.order = 12;
         while (weapon.words2.size() < 4 || weapon.shishiWord.size() < 3 || weapon.skills.size() < 3) {
             weapon.skills.clear();
+            weapon.maxEnhanceLevel = 35; // each smith's word raises it
             weapon.InitWords();
             weapon.InitShiShiWord();
             weapon.InitSkills();
@@ -88,7 +88,6 @@ TEST_F(BagViewTest, AnItemIsComparedWithAndGoesToTheChosenHero) {
     const Equipment worn = Heroes()[1].equipments.at(EquipmentType::Weapon);
     OpenItem(0);
     EXPECT_EQ(ui->Text("UI/Dialog/ItemInfoDialog/Panel/Compare/Top/Name"), worn.name);
-    Shot("item-set");
     ui->Tap(item + "Bottom/Equip");
     EXPECT_EQ(Heroes()[1].equipments.at(EquipmentType::Weapon).serial, epic);
     EXPECT_TRUE(Global::bagModel->HasItem(worn.serial));
@@ -160,6 +159,42 @@ TEST_F(BagViewTest, RefiningAsksBeforeARareWordGoesAndRunsOnUntilTheDiamondsEnd)
     EXPECT_EQ(User().tjr, 3);
     EXPECT_EQ(ui->Text(refine + "Bottom/Auto"), "自动精炼");
     EXPECT_THAT(ui->TakeToasts(), testing::Contains("钻石不足哦").Times(1));
+}
+
+TEST_F(BagViewTest, StoppingAutomaticRefiningNeverAsksAndCostsNothing) {
+    OpenBag([] {
+        MakeRichBag();
+        Items()[0].words2.clear();
+    });
+    OpenItem(0);
+    ui->Tap(item + "Bottom/JingLian");
+    const std::string button = "UI/Dialog/JingLianDialog/Panel/Bottom/Auto";
+    ui->Tap(button);
+    Items()[0].words2 = {MakeWord("HurtUpWord", R"("level": 5)")};
+    ui->Tap(button);
+    EXPECT_FALSE(ui->IsShown("UI/Dialog/DoubleClickConfirmDialog"));
+    EXPECT_EQ(ui->Text(button), "自动精炼");
+    EXPECT_EQ(User().tjr, 0);
+}
+
+TEST_F(BagViewTest, ASetPieceShowsItsSetAndIsSmeltedAfterAQuestion) {
+    OpenBag([] {
+        MakeLateGame();
+        for (int32_t piece = 0; piece < 4; ++piece)
+            EXPECT_TRUE(ItemActions::Equip(Define::LeadHeroID, Give(MakeItem(Rows::FurySet + piece))));
+        Items() = {MakeItem(Rows::LavaSet)};
+    });
+    OpenItem(0);
+    EXPECT_THAT(ui->Text(item + "SuitInfo"), StartsWith("熔岩套装:"));
+    EXPECT_THAT(ui->Text("UI/Dialog/ItemInfoDialog/Panel/Compare/SuitInfo"), StartsWith("狂怒套装:"));
+    Shot("item-set");
+
+    const std::string attack = item + "PropInfo/EquipDescText#0/Text";
+    const std::string before = ui->Text(attack);
+    ui->Tap(item + "Bottom/RongLian");
+    EXPECT_EQ(ui->Text(attack), before);
+    Confirm();
+    EXPECT_NE(ui->Text(attack), before);
 }
 
 TEST_F(BagViewTest, SortingByAWordOrASkillAsksWhichEveryTime) {
