@@ -78,6 +78,21 @@ protected:
 
     std::string SavePath() const { return fmt::format("{}/{}", dataDir.path, Define::SaveFileName); }
 
+    /// A tour is slow, so each one tries a good deal of damage at once.
+    std::string DamageButKeepLoadable(Json& document) {
+        constexpr int Attempts = 20;
+        std::string kept;
+        for (int attempt = 0; attempt < Attempts; ++attempt) {
+            Json mutant = document;
+            const std::string changes = DamageDocument(mutant, random);
+            if (SaveFile::IsLoadable(SaveContainer::Encrypt(mutant.dump()))) {
+                document = std::move(mutant);
+                kept += changes;
+            }
+        }
+        return kept;
+    }
+
     /// Follows each route as far as it leads, and returns why those that ended early did.
     std::vector<std::string> Tour() {
         std::vector<std::string> obstacles;
@@ -110,15 +125,11 @@ TEST_F(DamagedSaveScreenTest, EveryPageOpensOnASaveThatLoads) {
     const int64_t savedAt = *options.startTime;
     ASSERT_EQ(Tour(), std::vector<std::string>()) << "the routes no longer fit the screens";
 
-    for (int trial = NumberFromEnvironment("SAVE_TOURS", 2); trial > 0 && !HasFailure();) {
+    for (int trial = NumberFromEnvironment("SAVE_TOURS", 2); trial > 0 && !HasFailure(); --trial) {
         Json mutant = document;
-        const std::string changes = DamageDocument(mutant, random);
-        const std::string container = SaveContainer::Encrypt(mutant.dump());
-        if (!SaveFile::IsLoadable(container))
-            continue;
-        --trial;
+        const std::string changes = DamageButKeepLoadable(mutant);
         ui.reset();
-        Files::WriteAtomically(SavePath(), container);
+        Files::WriteAtomically(SavePath(), SaveContainer::Encrypt(mutant.dump()));
         // A crash prints no trace, but it leaves the data folder behind.
         Files::WriteAtomically(dataDir.path + "/changes", changes);
         SCOPED_TRACE(changes);
