@@ -50,10 +50,6 @@ Decimal Decimal::FromFloat(float number) {
     return Library::Read(fmt::format("{:.6E}", number));
 }
 
-Decimal Decimal::FromBigInt(const BigInt& number) {
-    return Library::Read(number.ToString());
-}
-
 std::optional<Decimal> Decimal::Parse(std::string_view text) {
     const size_t point = text.find('.');
     const std::string_view whole = text.substr(0, point);

@@ -21,7 +21,6 @@ public:
     static Decimal FromDouble(double number);
     /// Keeps 7 significant digits.
     static Decimal FromFloat(float number);
-    static Decimal FromBigInt(const BigInt& number);
     /// Digits with an optional sign and fraction, as ToString writes them.
     static std::optional<Decimal> Parse(std::string_view text);
 

@@ -46,7 +46,6 @@ public:
     bool IsShown() const { return node && node->IsShown(); }
 
     /// Of the top left corner, within the item that holds this one.
-    Point Position() const { return {GetNumber("x"), GetNumber("y")}; }
     void SetPosition(Point position) const;
     double Width() const { return GetNumber("width"); }
     double Height() const { return GetNumber("height"); }
