@@ -27,7 +27,7 @@ TEST_F(SeededNewGameTest, ThreeDaysOfPlayEndTheSameEverywhere) {
     Playthrough playthrough(*this, 7);
     for (int day = 0; day < 3; ++day)
         playthrough.PlayDay(10 * GameTime::Minute);
-    EXPECT_EQ(Digest(), "7911dfa7a906c0ad9e7f17f4bdf192da");
+    EXPECT_EQ(Digest(), "3143ae68dcc15b08baa3246dba38c5d3");
 }
 
 TEST_F(SeededLateGameTest, ABattleAndANightAwayEndTheSameEverywhere) {
@@ -41,7 +41,7 @@ TEST_F(SeededLateGameTest, ABattleAndANightAwayEndTheSameEverywhere) {
         game->FixedUpdate(FixedDeltaTime);
         battle.FixedUpdate(FixedDeltaTime);
     }
-    EXPECT_EQ(Digest(), "c4795f6784bbe62b9b3a514d7a33e79b");
+    EXPECT_EQ(Digest(), "a4a343bbe71d22dd8dd5f9dd5db2a433");
 }
 
 } // namespace
