@@ -8,7 +8,6 @@
 #include <fmt/format.h>
 #include <pcg_random.hpp>
 
-#include <deque>
 #include <set>
 
 // A seeded player that works whatever is shown. ./check runs a slice; scripts/random-play runs it at length.
@@ -18,6 +17,7 @@ using NodeInfo = HeadlessHost::NodeInfo;
 
 constexpr int ActionsPerGame = 1250;
 constexpr int ActionsBetweenExits = 60;
+constexpr int ActionsBeforeTheGame = 25;
 
 const std::vector<std::string> Texts = {"player01",
                                         "player01",
@@ -62,10 +62,12 @@ protected:
     /// `begin` starts a game, and does so again whenever one has been played to rags.
     void Play(const std::function<void()>& begin) {
         const int actions = NumberFromEnvironment("RANDOM_ACTIONS", 200);
-        for (int action = 0; action < actions && !HasFailure(); ++action) {
+        int action = 0;
+        for (; action < actions && !HasFailure(); ++action) {
             if (action % ActionsPerGame == 0) {
                 ui.reset();
                 options.seed = static_cast<int32_t>(random());
+                Note(fmt::format("(game {} of seed {})", action / ActionsPerGame + 1, seed));
                 begin();
             }
             Act();
@@ -73,10 +75,17 @@ protected:
                 LeaveEveryDialog();
             CheckTheGame();
         }
-        if (HasFailure())
-            fmt::print("The last actions:\n{}\n", fmt::join(history, "\n"));
-        fmt::print("Seed {}: {} actions on {} kinds of control, in {}\n", seed, actions, uses.size(),
+        fmt::print("Seed {}: {} actions on {} kinds of control, in {}\n", seed, action, uses.size(),
                    fmt::join(dialogs, " "));
+    }
+
+    /// Works the dialogs that come before the game, which have no way out, and then starts the program again.
+    void FumbleAtTheStart() {
+        Boot();
+        for (int action = 0; action < ActionsBeforeTheGame && !ui->HasQuit(); ++action)
+            WorkOneOf(TopControls());
+        Note("(kill and start)");
+        Boot();
     }
 
     void MakeCharacter() {
@@ -89,11 +98,16 @@ private:
     size_t Below(size_t limit) { return random(static_cast<uint32_t>(limit)); }
     const std::string& Pick(const std::vector<std::string>& list) { return list[Below(list.size())]; }
 
-    void Note(std::string command) {
-        constexpr size_t Remembered = 30;
-        history.push_back(std::move(command));
-        if (history.size() > Remembered)
-            history.pop_front();
+    /// Comes before the command is carried out, so that a crash leaves it behind.
+    static void Note(std::string_view command) {
+        fmt::print("{}\n", command);
+        std::fflush(stdout);
+    }
+
+    void Wait(double seconds) {
+        Note(fmt::format("wait {}", seconds));
+        ui->Wait(seconds);
+        ui->Host().Render();
     }
 
     void Act() {
@@ -108,12 +122,13 @@ private:
             ui->Wait(static_cast<double>(away));
             ui->Resume();
         } else if (roll < 100) {
-            const double seconds = roll < 15 ? 12 : 1.1;
-            Note(fmt::format("wait {}", seconds));
-            ui->Wait(seconds);
-            ui->Host().Render();
+            Wait(roll < 15 ? 12 : 1.1);
+        } else if (roll < 400 && ui->IsShown("UI/Dialog/VideoPanel/Skip")) {
+            Wait(5.1); // to the video's end
         } else {
-            EXPECT_TRUE(WorkOneOf(TopControls())) << "nothing on the screen can be reached";
+            // Some buttons ask for a double tap, and the others must bear one.
+            const bool tappedAgain = roll >= 900 && lastTapped && WorkOneOf({*lastTapped});
+            EXPECT_TRUE(tappedAgain || WorkOneOf(TopControls())) << "nothing on the screen can be reached";
         }
         if (ui->HasQuit())
             Restart();
@@ -147,7 +162,7 @@ private:
                     chosen = other;
             }
             try {
-                Work(*chosen);
+                Work(*chosen, controls);
                 ++uses[KindOf(chosen->path)];
                 return true;
             } catch (const std::runtime_error&) {
@@ -157,19 +172,26 @@ private:
         return false;
     }
 
-    void Work(const NodeInfo& control) {
+    void Work(const NodeInfo& control, const std::vector<NodeInfo>& neighbours) {
         if (control.role == "field") {
-            const std::string& text = Pick(Texts);
-            ui->Type(control.path, text);
-            Note(fmt::format("type {} {}", control.path, text));
+            // Field by field, an account and its repeated password would hardly ever agree.
+            const bool fillsTheForm = Below(3) != 0;
+            const std::string& text = fillsTheForm && Below(2) == 0 ? Texts.front() : Pick(Texts);
+            for (const NodeInfo& field : neighbours) {
+                if (field.role == "field" && (fillsTheForm || field.path == control.path)) {
+                    Note(fmt::format("type {} {}", field.path, text));
+                    ui->Type(field.path, text);
+                }
+            }
         } else if (control.role == "slider" || control.role == "list") {
             const double fraction = static_cast<double>(Below(5)) / 4;
-            ui->Slide(control.path, fraction);
             Note(fmt::format("slide {} {}", control.path, fraction));
+            ui->Slide(control.path, fraction);
         } else {
             const double seconds = control.path.ends_with("/ClickArea") ? 3 : Below(10) == 0 ? 0.4 : 0;
-            ui->Hold(control.path, seconds);
             Note(fmt::format("hold {} {}", control.path, seconds));
+            ui->Hold(control.path, seconds);
+            lastTapped = control;
         }
     }
 
@@ -218,7 +240,7 @@ private:
     pcg32 random{static_cast<uint64_t>(seed)};
     std::map<std::string, int> uses;
     std::set<std::string> dialogs;
-    std::deque<std::string> history;
+    std::optional<NodeInfo> lastTapped;
     bool isCovered = false;
 };
 
@@ -226,8 +248,9 @@ TEST_F(RandomPlayerTest, FromANewGame) {
     Play([this] {
         for (const std::string_view file : {Define::SaveFileName, Define::BackUpSaveFileName})
             std::remove(fmt::format("{}/{}", dataDir.path, file).c_str());
-        Boot();
-        MakeCharacter();
+        FumbleAtTheStart();
+        if (ui->IsShown("UI/Dialog/TakeNameDialog"))
+            MakeCharacter();
     });
 }
 
