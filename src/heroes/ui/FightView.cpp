@@ -53,7 +53,9 @@ void FightView::Awake() {
         sortContainer.Find<Button>(name).OnClick([this, key = type] { Sort(key); });
 
     listController = &Attach<RecyclingList<HeroView>>(Find("HeroList"), [](HeroView& row, int index) {
-        row.SetData(Global::heroModel->heroList.at(static_cast<size_t>(index)));
+        // A hidden page hears of no dismissal, yet its list asks for more rows when the layout grows.
+        if (const auto& heroes = Global::heroModel->heroList; index < std::ssize(heroes))
+            row.SetData(heroes[index]);
     });
 }
 

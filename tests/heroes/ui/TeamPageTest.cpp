@@ -134,4 +134,17 @@ TEST_F(TeamPageTest, ABatchConversionIsPaidOnlyIfItsHeroesAreStillThere) {
     EXPECT_FALSE(ui->IsShown(batch + "Content"));
 }
 
+TEST_F(TeamPageTest, TheHiddenListMayGrowAfterHeroesHaveLeft) {
+    StartFromSave([] { MakeLateGame({.heroes = 8, .bagItems = 0}); });
+    OpenTab("Bag");
+    while (Party().heroList.size() > 2)
+        Party().RemoveHero(Party().heroList.back().id);
+    ui->Host().Resize(750, 2400);
+    ui->Wait(0);
+
+    OpenTab("Fight");
+    EXPECT_EQ(CardText(Row(1), "Name"), Party().heroList[1].name);
+    EXPECT_FALSE(ui->IsShown(Row(2)));
+}
+
 } // namespace
