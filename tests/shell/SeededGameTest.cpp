@@ -35,13 +35,15 @@ TEST_F(SeededLateGameTest, ABattleAndANightAwayEndTheSameEverywhere) {
     MakeLateGame();
     User().isAutoNextBoss = true;
     Restart(10 * GameTime::Hour);
+    // The time of the last save would depend on the speed of the save thread.
+    Global::dontSave = true;
     Battle battle;
     battle.isPress = true;
     for (int step = 0; step < Steps; ++step) {
         game->FixedUpdate(FixedDeltaTime);
         battle.FixedUpdate(FixedDeltaTime);
     }
-    EXPECT_EQ(Digest(), "a4a343bbe71d22dd8dd5f9dd5db2a433");
+    EXPECT_EQ(Digest(), "96da9fb1905eb8df042ace3f950de08a");
 }
 
 } // namespace
