@@ -4,7 +4,7 @@
 #include "widgets/FloatMsg.h"
 
 void ScreenPrompter::ShowFloatMsg(const std::string& content) {
-    if (const FloatMsg* toasts = FindComponent<FloatMsg>())
+    if (FloatMsg* toasts = FindComponent<FloatMsg>())
         toasts->Show(content);
 }
 

@@ -4,18 +4,14 @@
 
 #include <cmath>
 
-namespace {
-
-double Eased(Tween::Ease ease, double t) {
+double Tween::Eased(Ease ease, double t) {
     switch (ease) {
-    case Tween::Ease::Out: return t * (2 - t);
-    case Tween::Ease::InOut: return t * t * (3 - 2 * t);
-    case Tween::Ease::Linear: break;
+    case Ease::Out: return t * (2 - t);
+    case Ease::InOut: return t * t * (3 - 2 * t);
+    case Ease::Linear: break;
     }
     return t;
 }
-
-} // namespace
 
 Tween& Tween::To(const char* property, double target, float seconds, Ease ease) {
     steps.push_back({{{property, target}}, seconds, ease});

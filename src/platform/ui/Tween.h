@@ -24,6 +24,8 @@ public:
 
     /// Leaves the properties where they are, and calls no completion handler.
     static void StopAll(const Node& node);
+    /// How far a step has moved its properties, from 0 to 1, once `progress` of its time has passed.
+    static double Eased(Ease ease, double progress);
 
 private:
     friend class Stage;

@@ -1,0 +1,80 @@
+#include "core/Prompter.h"
+#include "platform/ui/Stage.h"
+#include "support/ui/GameScreenTest.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+class ToastsTest : public GameScreenTest {
+protected:
+    struct Seen {
+        Node toast;
+        double firstY;
+        double lastY;
+    };
+
+    /// Follows every toast on the screen for `seconds`, and fails on any two that overlap at any moment.
+    void WatchToasts(double seconds) {
+        constexpr double Sample = 0.02;
+        for (double waited = 0; waited < seconds; waited += Sample) {
+            ui->Wait(Sample);
+            std::vector<Rect> shown;
+            for (const Node& toast : FindInScene("UI/FloatArea").Children()) {
+                if (!toast.IsShown())
+                    continue;
+                const Rect rect = toast.CanvasRect();
+                shown.push_back(rect);
+                const auto known = std::ranges::find(seen, toast, &Seen::toast);
+                if (known == seen.end())
+                    seen.push_back({toast, rect.y, rect.y});
+                else
+                    known->lastY = rect.y;
+            }
+            mostAtOnce = std::max(mostAtOnce, shown.size());
+            for (size_t one = 0; one < shown.size(); ++one)
+                for (size_t other = one + 1; other < shown.size(); ++other) {
+                    const Rect& a = shown[one];
+                    const Rect& b = shown[other];
+                    const bool isApart = a.y + a.height <= b.y || b.y + b.height <= a.y ||
+                                         a.x + a.width <= b.x || b.x + b.width <= a.x;
+                    if (!isApart && overlap.empty())
+                        overlap = fmt::format("{:.2f} s in, at y {:.0f} and {:.0f}", waited, a.y, b.y);
+                }
+        }
+    }
+
+    std::vector<Seen> seen;
+    size_t mostAtOnce = 0;
+    /// The first moment at which two toasts overlapped.
+    std::string overlap;
+};
+
+TEST_F(ToastsTest, ToastsShownTogetherStackAndEachStillRisesAThird) {
+    StartFromSave();
+    for (int tap = 0; tap < 4; ++tap)
+        OpenMenuEntry("BossTujian");
+    EXPECT_EQ(ui->TakeToasts(), Toasts(4, "对不起，暂未开放"));
+    Shot("toasts-together");
+    WatchToasts(3.2);
+    EXPECT_EQ(overlap, "");
+    EXPECT_EQ(mostAtOnce, 4u);
+    seen.clear();
+
+    for (int toast = 0; toast < 12; ++toast)
+        Util::ShowFloatMsgInQueue(toast % 3 ? "寻找到<color=yellow>技能上限石1个</color>"
+                                            : "自动分解[万象星河剑]获得<color=red>12.34亿</color>强化石");
+    WatchToasts(1.5);
+    Shot("toasts-queued");
+    WatchToasts(6);
+    EXPECT_EQ(overlap, "");
+    EXPECT_GE(mostAtOnce, 6u);
+    ASSERT_EQ(seen.size(), 12u);
+
+    // Seen first within a sample of appearing, and last within one of going.
+    const double third = std::floor(Util::GetScreenSize().height / 3);
+    for (const Seen& toast : seen)
+        EXPECT_NEAR(toast.firstY - toast.lastY, third, 8) << toast.firstY << " " << toast.lastY;
+}
+
+} // namespace
