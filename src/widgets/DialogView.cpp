@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace {
 
 class ConfirmDialog final : public BaseDialog {
@@ -80,6 +82,10 @@ namespace DialogView {
 
 Node dialogContailner() {
     return FindInScene("UI/Dialog");
+}
+
+bool IsAnyOpen() {
+    return std::ranges::any_of(dialogContailner().Children(), &Node::IsShown);
 }
 
 void OpenConfirmDialog(Confirmation confirmation) {

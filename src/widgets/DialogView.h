@@ -8,6 +8,8 @@
 namespace DialogView {
 
 Node dialogContailner();
+/// Whether any dialog lies over the page.
+bool IsAnyOpen();
 
 /// Opens `Dialog::Template` with a Dialog made from `arguments`. Its Start runs before the next picture.
 template <class Dialog, class... Arguments>

@@ -8,9 +8,11 @@
 #include "heroes/ui/HeroInfoDialog.h"
 #include "platform/ui/Tween.h"
 #include "widgets/Buttons.h"
+#include "widgets/DialogView.h"
 #include "widgets/Tutorial.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -77,6 +79,17 @@ void HeroView::FixedUpdate(float deltaTime) {
         Reflush();
 }
 
+void HeroView::Update(float /*deltaTime*/) {
+    std::erase_if(risingTexts, [](const Node& text) { return !text.IsShown(); });
+    if (!risingTexts.empty() && DialogView::IsAnyOpen())
+        EndRisingTexts();
+}
+
+void HeroView::EndRisingTexts() {
+    for (const Node& text : std::exchange(risingTexts, {}))
+        text.Destroy();
+}
+
 const Hero* HeroView::ShownHero() const {
     return Root().IsShown() ? Global::heroModel->GetHero(heroID) : nullptr;
 }
@@ -106,13 +119,17 @@ void HeroView::OnHeroUpgradeBtn() {
     Util::Report(HeroActions::LevelUp(heroID));
 }
 
+// The text of a level-up lies over everything but the toasts, so it must not start under a dialog.
 void HeroView::OnHeroUpgrade(const Define::HeroUpgradeInfo& upgrade) {
     if (upgrade.heroID != heroID || !ShownHero())
         return;
-    const Label text = AddText(FindInScene("UI/FloatArea"),
-                               fmt::format("+{}基础攻击力", Util::ToChinaNumber(upgrade.increceAttack)));
-    const Point pointer = Stage::Current().PointerPosition();
-    Float(text, {pointer.x - PointerClearance - text.Width(), pointer.y - text.Height()}, LevelUpRise);
+    if (!DialogView::IsAnyOpen()) {
+        const Label text = AddText(FindInScene("UI/FloatArea"),
+                                   fmt::format("+{}基础攻击力", Util::ToChinaNumber(upgrade.increceAttack)));
+        const Point pointer = Stage::Current().PointerPosition();
+        Float(text, {pointer.x - PointerClearance - text.Width(), pointer.y - text.Height()}, LevelUpRise);
+        risingTexts.push_back(text);
+    }
     Reflush();
 }
 
@@ -123,4 +140,5 @@ void HeroView::ShowHeroUpgrade(const Define::ShowHeroPropUpgradeInfo& growth) {
     const Label text =
         AddText(avatar, fmt::format("          +{}基础攻击力", Util::ToChinaNumber(growth.num)));
     Float(text, {(avatar.Width() - text.Width()) / 2, avatar.Height() - text.Height()}, GrowthRise);
+    risingTexts.push_back(text);
 }

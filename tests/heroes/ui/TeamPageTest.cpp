@@ -37,6 +37,27 @@ TEST_F(TeamPageTest, GoldBuysLevelsByTheChosenStep) {
     EXPECT_FALSE(ui->IsShown("UI/FloatArea/UpgradeText"));
 }
 
+TEST_F(TeamPageTest, ARisingTextEndsWithItsPageOrUnderADialog) {
+    const std::string rising = "UI/FloatArea/UpgradeText";
+    StartFromSave([] { MakeLateGame(); });
+    ui->Tap(levelUp);
+    ASSERT_TRUE(ui->IsShown(rising));
+    OpenTab("Bag");
+    EXPECT_FALSE(ui->IsShown(rising));
+    OpenTab("Fight");
+    EXPECT_FALSE(ui->IsShown(rising)) << "it went with the page, and does not come back with it";
+
+    ui->Tap(levelUp);
+    ui->Tap(levelUp);
+    ui->Wait(0.5);
+    Shot("team-rising");
+    ui->Tap(Team + "TopButton/TeamInfo/Button");
+    EXPECT_FALSE(ui->IsShown(rising));
+    Shot("team-rising-dialog");
+    ui->Tap("UI/Dialog/TeamInfoDialog/Panel/Top/Close");
+    EXPECT_FALSE(ui->IsShown(rising));
+}
+
 TEST_F(TeamPageTest, TheLeadsGrowthAndANewPlaceShowByThemselves) {
     StartFromSave([] { AddHero(); });
     Global::bossModel->processBossID = 2;
