@@ -4,7 +4,8 @@
 
 class Boss;
 
-/// One row of the boss list. A boss that is not open yet stays a blank.
+/// One row of the boss list. A boss that is not open yet stays a blank. Its drops take one line of whole
+/// chips, and a last chip counts those that find no room.
 class BossListItem final : public Component {
 public:
     static constexpr std::string_view Template = "Prefabs/BossListItem";
@@ -17,6 +18,7 @@ private:
 
     std::optional<BossSkillIcons> skillIcons;
     std::vector<Label> dropLabels;
+    Label moreDrops;
 };
 
 /// Shows nothing for a boss whose picture is missing.

@@ -1,6 +1,7 @@
 #include "battle/BossModel.h"
 #include "battle/BossRefresh.h"
 #include "heroes/HeroModel.h"
+#include "platform/ui/Stage.h"
 #include "support/LateGame.h"
 #include "support/ui/GameScreenTest.h"
 
@@ -75,6 +76,44 @@ TEST_F(BossViewTest, TheListLeadsToAnyOpenBossAndKeepsItsPlace) {
     EXPECT_EQ(ui->Text("UI/Layout/Info/RoundInfo"), "幻境39");
     ui->Tap(battle + "ButtonArea/Left/ChooseBoss");
     EXPECT_TRUE(ui->IsShown(last));
+}
+
+TEST_F(BossViewTest, EveryDropChipFitsItsCardAndTheRestAreCounted) {
+    StartFromSave([] { MakeLateGame(); });
+    ui->Tap(battle + "ButtonArea/Left/ChooseBoss");
+    Shot("bosses-drops");
+    for (const auto& [width, height] : {std::pair{750, 1334}, {750, 1624}, {380, 676}}) {
+        ui->Host().Resize(width, height);
+        ui->Wait(0);
+        int rows = 0;
+        for (const Node& row : FindInScene(list + "Scroll/Viewport/Content").Children()) {
+            if (!row.IsShown() || !row.GetBool("isOpen"))
+                continue;
+            ++rows;
+            const Rect card = row.CanvasRect();
+            size_t named = 0;
+            size_t counted = 0;
+            for (const Node& chip : row.Find("Content/Scroll/Viewport/Content").Children()) {
+                if (!chip.IsShown())
+                    continue;
+                if (chip.Name() == "More") {
+                    counted = std::stoul(chip.GetText("text").substr(1));
+                } else {
+                    ++named;
+                    EXPECT_EQ(chip.Find<Label>("Text").GetText("text"), "?%");
+                }
+                const Rect rect = chip.CanvasRect();
+                EXPECT_TRUE(rect.x >= card.x && rect.x + rect.width <= card.x + card.width &&
+                            rect.y >= card.y && rect.y + rect.height <= card.y + card.height)
+                    << chip.GetText("text") << " at " << rect.x << " of a card from " << card.x << " to "
+                    << card.x + card.width;
+            }
+            const int32_t bossID = std::stoi(row.Name().substr(std::string_view("Cell_").size())) + 1;
+            EXPECT_EQ(named + counted, BossModel::ListedDrops(bossID).size()) << row.Name();
+            EXPECT_GE(named, 3u) << row.Name();
+        }
+        EXPECT_GE(rows, 4);
+    }
 }
 
 TEST_F(BossViewTest, ARefreshIsFreeOnlyWhileTheStoreIsFull) {
