@@ -11,6 +11,20 @@ namespace {
 /// What the buy button gives up to the dropdown.
 constexpr double DropdownWidth = 100;
 
+/// The goods' descriptions put spaces around their line breaks, which would start lines unevenly.
+std::string WithEvenLines(std::string_view description) {
+    std::string even;
+    for (const char letter : description) {
+        if (letter == '\n')
+            while (!even.empty() && even.back() == ' ')
+                even.pop_back();
+        else if (letter == ' ' && !even.empty() && even.back() == '\n')
+            continue;
+        even.push_back(letter);
+    }
+    return even;
+}
+
 class ShopItemView final : public View {
 public:
     static constexpr std::string_view Template = "Prefabs/ShopItem";
@@ -59,7 +73,7 @@ private:
     }
 
     void Reflush() const {
-        Find<Label>("Content").SetText(shopItem->Desc());
+        Find<Label>("Content").SetText(WithEvenLines(shopItem->Desc()));
         buyBtn.SetText(shopItem->ButtonText());
         CheckColdDown();
     }

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 namespace {
 
 using testing::HasSubstr;
@@ -79,6 +81,20 @@ TEST_F(EconomyScreensTest, BuysThePacksThatAreChosen) {
     EXPECT_EQ(ui->TakeToasts(), (Toasts{"购买成功,强化石增加8万", "钻石不足哦"}));
     ui->Choose(row + "Bottom/Dropdown", 3);
     Shot("shop-packs");
+}
+
+TEST_F(EconomyScreensTest, EveryLineOfADescriptionStartsAtItsEdge) {
+    StartFromSave();
+    ui->Tap(OpenShopRow(1) + "Bottom/Button");
+    EXPECT_EQ(ui->TakeToasts(), Toasts{"开启了自动攻击"});
+    EXPECT_EQ(ui->Text(OpenShopRow(2) + "Content"), "观看广告\n获得2小时的双倍伤害\n最多叠加12小时");
+    for (int row = 0; row < 6; ++row) {
+        const std::string description = ui->Text(OpenShopRow(row) + "Content");
+        for (const auto line : std::views::split(description, '\n'))
+            EXPECT_TRUE(!line.empty() && line.front() != ' ' && line.back() != ' ')
+                << "row " << row << ": \"" << description << '"';
+    }
+    Shot("shop-descriptions");
 }
 
 TEST_F(EconomyScreensTest, TheTempleRaisesAndResetsBlessings) {
