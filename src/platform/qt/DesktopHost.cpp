@@ -13,12 +13,17 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 
 namespace {
 
 constexpr int FrameMilliseconds = 16;
+/// No window may shrink the theme's smallest text below this. Below twelve pixels the strokes of a Chinese
+/// character run together, which is why twelve is the least that Chinese interfaces use.
+constexpr double LegibleTextPixels = 12;
 /// A gap this long between two frames means that the machine has slept.
 constexpr int64_t SleepMilliseconds = 10'000;
 
@@ -45,12 +50,16 @@ std::unique_ptr<QGuiApplication> OpenApplication() {
     return application;
 }
 
-void ShowFittingTheScreen(QQuickWindow& window) {
+void ShowFittingTheScreen(QQuickWindow& window, int smallestTextSize) {
     constexpr double ShareOfScreen = 0.9;
     const QSize canvas(QtDisplay::CanvasWidth, QtDisplay::MinCanvasHeight);
     const QSize room = window.screen()->availableSize() * ShareOfScreen;
-    window.resize(canvas.scaled(room.boundedTo(canvas), Qt::KeepAspectRatio));
-    window.setMinimumSize(canvas / 3);
+    // The canvas keeps its shape, so the whole of it is legible at this size.
+    const double leastScale = LegibleTextPixels / std::max(1, smallestTextSize);
+    const QSize least(static_cast<int>(std::ceil(canvas.width() * leastScale)),
+                      static_cast<int>(std::ceil(canvas.height() * leastScale)));
+    window.setMinimumSize(least);
+    window.resize(canvas.scaled(room.boundedTo(canvas), Qt::KeepAspectRatio).expandedTo(least));
     window.setTitle("余烬守望");
     window.setIcon(QIcon(ToQt(Machine::AssetPath("Texture/Common/AppIcon.png"))));
     window.show();
@@ -68,7 +77,7 @@ int RunOnDesktop(const std::string& dataDir, const std::function<void()>& start)
     QtAudio audio;
     QtRuntime runtime(window, clock, audio, dataDir);
     runtime.openUrl = [](std::string_view url) { QDesktopServices::openUrl(QUrl(ToQt(url))); };
-    ShowFittingTheScreen(window);
+    ShowFittingTheScreen(window, runtime.display.SmallestTextSize());
     start();
 
     // A timer and not the window's own frames, so that the game plays on while nothing is drawn.

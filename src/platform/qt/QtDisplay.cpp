@@ -52,6 +52,7 @@ void QtDisplay::ReadTheme() {
     if (!theme)
         throw std::runtime_error("cannot load the theme: " + reader.errorString().toStdString());
     markupColors = theme->property("markupColors").toMap();
+    smallestTextSize = theme->property("tinySize").toInt();
     window.setColor(theme->property("backdrop").value<QColor>());
 }
 

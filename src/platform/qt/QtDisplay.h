@@ -36,6 +36,8 @@ public:
     /// In drawing order. An unnamed item stands for the named ones within it.
     QList<QQuickItem*> NamedChildren(const QQuickItem& item) const;
     QQuickItem& Canvas() const { return *canvas; }
+    /// Of the theme's smallest text, in canvas units.
+    int SmallestTextSize() const { return smallestTextSize; }
     void FitCanvas();
 
     /// An item's children from the one drawn first to the one drawn last.
@@ -52,6 +54,7 @@ private:
     std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> templates;
     std::map<std::string, bool, std::less<>> knownSprites;
     QVariantMap markupColors;
+    int smallestTextSize = 0;
     std::unique_ptr<QQuickItem> canvas;
     QSet<const QQuickItem*> instances;
     QList<QPointer<QQuickItem>> destroyed;
