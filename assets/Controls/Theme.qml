@@ -56,6 +56,8 @@ QtObject {
     readonly property string displayFont: "Smiley Sans"
     readonly property int tinySize: 20
     readonly property int smallSize: 24
+    // Of the damage texts, small enough for a lane of each of twenty heroes; those that pop are half as large again.
+    readonly property int hurtSize: 15
     readonly property int bodySize: 28
     readonly property int largeSize: 32
     readonly property int titleSize: 42

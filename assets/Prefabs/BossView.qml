@@ -8,6 +8,10 @@ Item {
     // Where the boss's feet are, and below what its head has to stay.
     readonly property real ground: height - Math.round(height * 0.06)
     readonly property real headroom: skills.y + 36
+    // How much of its left and right edges the side buttons cover.
+    property real sideInset: 0
+    // What the damage texts keep from what they must not cover.
+    readonly property real textGap: 6
 
     objectName: "Boss"
     clip: true
@@ -105,23 +109,61 @@ Item {
         objectName: "FloatArea"
         anchors.fill: parent
 
-        // Where each hero's texts start: left and right of the boss in turn, so that it stays in sight.
+        // Each hero whose hits show rises in a lane of its own. The lanes share the room that the boss's bars,
+        // the side buttons and the battle's buttons leave, in columns of cells about as wide as a text and twice
+        // as tall. Every other column is half a cell lower, so that a long text does not meet its neighbours'.
         Item {
             id: floatPoints
 
+            // Set by the screen: one for each hero whose hits show.
+            property int lanes: 0
+            readonly property real cellShape: 0.85
+            readonly property int columns: {
+                let best = 1
+                let bestMiss = Infinity
+                for (let count = 1; count <= lanes; ++count) {
+                    const shape = width / count / cellHeightOf(count)
+                    const miss = Math.abs(Math.log(shape / cellShape))
+                    if (miss < bestMiss) {
+                        best = count
+                        bestMiss = miss
+                    }
+                }
+                return best
+            }
+            readonly property int rows: Math.max(1, Math.ceil(lanes / columns))
+
+            function cellHeightOf(count) {
+                return height / (Math.ceil(lanes / count) + (count > 1 ? 0.5 : 0))
+            }
+
             objectName: "AutoClickFloat"
-            anchors { fill: parent; leftMargin: 140; rightMargin: 140; topMargin: view.height * 0.62; bottomMargin: 100 }
+            anchors {
+                fill: parent
+                topMargin: skills.y + skills.height + view.textGap
+                leftMargin: view.sideInset + view.textGap
+                rightMargin: view.sideInset + view.textGap
+                bottomMargin: view.height - buttons.y - chooser.y + view.textGap
+            }
 
             Repeater {
-                model: 20
+                model: floatPoints.lanes
 
                 Item {
                     required property int index
+                    readonly property int row: Math.floor(index / floatPoints.columns)
+                    // A last row that is not full keeps to the middle.
+                    readonly property int column: index % floatPoints.columns +
+                        (row == floatPoints.rows - 1 ? Math.floor((floatPoints.rows * floatPoints.columns - floatPoints.lanes) / 2) : 0)
+                    readonly property real cellWidth: floatPoints.width / floatPoints.columns
+                    readonly property real cellHeight: floatPoints.cellHeightOf(floatPoints.columns)
+                    readonly property real cellTop: (row + (column % 2) * 0.5) * cellHeight
 
                     objectName: index
-                    x: index % 2 ? 0 : floatPoints.width - width
-                    y: floatPoints.height * ((index * 0.382 + 0.8) % 1)
-                    width: 70
+                    x: Math.round(column * cellWidth)
+                    y: Math.round(cellTop)
+                    width: Math.round((column + 1) * cellWidth) - x
+                    height: Math.round(cellTop + cellHeight) - y
                 }
             }
         }
@@ -129,10 +171,14 @@ Item {
     }
 
     Item {
+        id: buttons
+
         objectName: "ButtonArea"
         anchors { fill: parent; margins: Theme.margin }
 
         Column {
+            id: chooser
+
             objectName: "Left"
             anchors { left: parent.left; bottom: parent.bottom }
 

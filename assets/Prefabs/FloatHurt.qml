@@ -11,7 +11,7 @@ TextLayer {
     readonly property color missColor: Theme.hurtColors.miss
 
     fontFamily: Theme.displayFont
-    size: Theme.smallSize
+    size: Theme.hurtSize
     outline: Theme.outline
     clip: true
 }

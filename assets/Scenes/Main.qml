@@ -30,9 +30,13 @@ Scene {
 
             anchors { top: topBar.bottom; left: parent.left; right: parent.right }
             height: Math.round(Math.min(700, (bottomMenu.y - y) / 2))
+            sideInset: Math.max(leftSideBar.anchors.leftMargin + leftSideBar.width * sideBarScale,
+                                rightSideBar.anchors.rightMargin + rightSideBar.width * sideBarScale)
         }
 
         Column {
+            id: leftSideBar
+
             objectName: "LeftSideBar"
             anchors { top: battle.top; topMargin: battle.sideBarTop; left: parent.left; leftMargin: 8 }
             scale: battle.sideBarScale
@@ -45,6 +49,8 @@ Scene {
         }
 
         Column {
+            id: rightSideBar
+
             objectName: "RightSideBar"
             anchors { top: battle.top; topMargin: battle.sideBarTop; right: parent.right; rightMargin: 8 }
             scale: battle.sideBarScale

@@ -36,6 +36,8 @@ public:
 
     void ReloadFloatPoint();
     void addFloatPoint(int32_t heroID);
+    /// How many heroes show their hits.
+    int FloatPoints() const { return static_cast<int>(floatContainer.size()); }
 
 private:
     void addHurtText(const Define::AttackInfo& info) const;

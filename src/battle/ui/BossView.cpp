@@ -10,12 +10,11 @@
 #include "platform/ui/Tween.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 constexpr int32_t RoundsPerBackground = 5;
-/// A text rises by this part of the screen's height.
+/// A text rises by this part of the screen's height at most; its lane may leave it less.
 constexpr int RiseDivisor = 5;
 constexpr double ShakeScale = 0.97;
 constexpr float ShakeSeconds = 0.05f;
@@ -59,8 +58,9 @@ void BossView::Start() {
     timeText = Find<Label>("DisplayArea/HP/Timeline/TimeText");
     skillIcons = {Find("Skill/Container"), Find("Skill/Desc")};
     floatHurt = Find<FloatingTexts>("DisplayArea/FloatHurt");
-    floatPoints = Find("FloatArea/AutoClickFloat").Children();
+    floatArea = Find("FloatArea/AutoClickFloat");
     hurtTexts.ReloadFloatPoint();
+    ShowLanes();
 
     const auto clickArea = Find<Button>("ClickArea");
     clickArea.OnPress([this] { battle.isPress = true; });
@@ -69,9 +69,14 @@ void BossView::Start() {
     Find<Button>("ButtonArea/Right/NextBoss").OnClick([this] { Util::Report(battle.ChooseNextBoss()); });
     DialogView::OpenOnClick<ChooseBoss>(Find<Button>("ButtonArea/Left/ChooseBoss"));
 
-    Observe(Define::NoticeType::HeroSort, [this] { hurtTexts.ReloadFloatPoint(); });
-    Observe(Define::NoticeType::RecruitHero,
-            [this](const Notification& notice) { hurtTexts.addFloatPoint(notice.Msg<Hero>().id); });
+    Observe(Define::NoticeType::HeroSort, [this] {
+        hurtTexts.ReloadFloatPoint();
+        ShowLanes();
+    });
+    Observe(Define::NoticeType::RecruitHero, [this](const Notification& notice) {
+        hurtTexts.addFloatPoint(notice.Msg<Hero>().id);
+        ShowLanes();
+    });
 }
 
 void BossView::Update(float deltaTime) {
@@ -141,27 +146,33 @@ void BossView::ShowRoundInfo() const {
     background.SetSprite(BackgroundOf(user.curRound));
 }
 
-void BossView::Float(const HurtText& text) {
-    spread = std::fmod(spread + std::numbers::phi, 1);
-    floatHurt.Add({.text = text.text,
-                   .color = floatHurt.GetText(ColorProperty(text.tone)),
-                   .start = floatHurt.FromCanvas(StartOf(text)),
-                   .rise = std::floor(Util::GetScreenSize().height / RiseDivisor),
-                   .pops = text.pops});
-    Shake();
+void BossView::ShowLanes() {
+    floatArea.Set("lanes", static_cast<double>(hurtTexts.FloatPoints()));
+    floatPoints = floatArea.Children();
 }
 
-Point BossView::StartOf(const HurtText& text) const {
-    switch (text.anchor) {
-    case HurtText::Anchor::Boss: break;
-    case HurtText::Anchor::Pointer: return Stage::Current().PointerPosition();
-    case HurtText::Anchor::FloatPoint: {
-        const Rect point =
-            floatPoints[static_cast<size_t>(text.floatPoint) % floatPoints.size()].CanvasRect();
-        return {point.x + point.width * spread, point.y};
+void BossView::Float(const HurtText& text) {
+    const Rect area = floatArea.CanvasRect();
+    Point start = Find("FloatArea/BossFloat").CanvasRect().Center();
+    Rect bounds = area;
+    double rise = std::floor(Util::GetScreenSize().height / RiseDivisor);
+    if (text.anchor == HurtText::Anchor::Pointer)
+        start = Stage::Current().PointerPosition();
+    if (text.anchor == HurtText::Anchor::FloatPoint && !floatPoints.empty()) {
+        // From the foot of the lane to its head, and as wide as the texts need.
+        const Rect lane = floatPoints[static_cast<size_t>(text.floatPoint) % floatPoints.size()].CanvasRect();
+        start = {lane.Center().x, lane.y + lane.height};
+        bounds = {area.x, lane.y, area.width, lane.height};
+        rise = std::min(rise, lane.height);
     }
-    }
-    return Find("FloatArea/BossFloat").CanvasRect().Center();
+    const Point corner = floatHurt.FromCanvas({bounds.x, bounds.y});
+    floatHurt.Add({.text = text.text,
+                   .color = floatHurt.GetText(ColorProperty(text.tone)),
+                   .start = floatHurt.FromCanvas(start),
+                   .rise = rise,
+                   .pops = text.pops,
+                   .bounds = {corner.x, corner.y, bounds.width, bounds.height}});
+    Shake();
 }
 
 void BossView::Shake() {

@@ -41,8 +41,8 @@ private:
     void ShowBossInfo(bool isShown) const;
     void ShowRoundInfo() const;
 
+    void ShowLanes();
     void Float(const HurtText& text);
-    Point StartOf(const HurtText& text) const;
     void Shake();
 
     Battle battle{this};
@@ -57,8 +57,8 @@ private:
     Label timeText;
     BossSkillIcons skillIcons;
     FloatingTexts floatHurt;
+    /// Where the texts may go, and in it the lanes of the heroes.
+    Node floatArea;
     std::vector<Node> floatPoints;
-    /// How far across its float point the next text starts, so that fast hits do not pile up in one column.
-    double spread = 0;
     bool hurtAnimationPlaying = false;
 };

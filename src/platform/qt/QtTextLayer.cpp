@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <span>
 
 namespace {
@@ -19,6 +20,8 @@ using Quad = QtTextLayer::Quad;
 constexpr float RiseSeconds = 2;
 constexpr float FadeSeconds = 1;
 constexpr int FadeSteps = 16;
+/// Moments of the rise at which a text is kept inside its bounds.
+constexpr int ReachSamples = 400;
 
 constexpr float PopSeconds = 0.15f; // up to the peak, and as long again to settle
 constexpr double PeakScale = 2;
@@ -36,6 +39,21 @@ double Swelling(float age) {
     return (progress < 1 ? std::lerp(1, PeakScale, progress)
                          : std::lerp(PeakScale, PoppedScale, progress - 1)) /
            PoppedScale;
+}
+
+/// How far a text has risen, as a share of its rise. It leaves quickly, so that the texts of a fast hero
+/// part, and settles slowly, so that it can be read before it fades.
+double Rising(float age) {
+    const double left = 1 - std::min(1.0f, age / RiseSeconds);
+    return 1 - left * left * left;
+}
+
+/// Of its glyphs, around its centre, at the size that it settles on.
+QRectF Outline(std::span<const Quad> glyphs) {
+    QRectF outline;
+    for (const Quad& glyph : glyphs)
+        outline |= glyph.target;
+    return outline;
 }
 
 /// Draws the quads under the software renderer.
@@ -176,8 +194,10 @@ void QtTextLayer::updatePolish() {
     }
     quads.clear();
     for (Floater& floater : floaters) {
-        if (floater.glyphs.empty())
+        if (floater.glyphs.empty()) {
             Typeset(floater);
+            Confine(floater);
+        }
         Place(floater);
     }
 }
@@ -202,11 +222,72 @@ void QtTextLayer::Typeset(Floater& floater) {
     }
 }
 
-void QtTextLayer::Place(const Floater& floater) {
+/// Keeps the text inside its bounds at every moment of its life: at its widest as it pops, at its foot as it
+/// starts, and as high as it rises.
+void QtTextLayer::Confine(Floater& floater) const {
+    FloatingText& text = floater.text;
+    floater.outline = Outline(floater.glyphs);
+    // A pixel in, for the rounding of the place where it is drawn.
+    const double slack = 1 / pixelScale;
+    const Rect room{text.bounds.x + slack, text.bounds.y + slack, text.bounds.width - 2 * slack,
+                    text.bounds.height - 2 * slack};
+    if (room.width <= 0 || room.height <= 0)
+        return;
+    const QRectF outline(floater.outline.topLeft() / pixelScale, floater.outline.size() / pixelScale);
+    const double largest = text.pops ? PeakScale / PoppedScale : 1;
+    floater.fit =
+        std::min({1.0, room.width / (outline.width() * largest), room.height / (outline.height() * largest)});
+
+    const double widest = largest * floater.fit;
+    const double left = room.x - outline.left() * widest;
+    const double right = room.x + room.width - outline.right() * widest;
+    text.start.x = std::clamp(text.start.x, left, std::max(left, right));
+
+    // How far above its foot it reaches: it may still be swelling as it leaves.
+    const double height = outline.height() * floater.fit;
+    const auto moments = std::views::iota(0, ReachSamples + 1) | std::views::transform([](int sample) {
+                             const float age = RiseSeconds * static_cast<float>(sample) / ReachSamples;
+                             return std::pair{Rising(age), Swelling(age)};
+                         });
+    for (const auto [risen, swelling] : moments)
+        if (risen > 0)
+            text.rise = std::min(text.rise, (room.height - height * (text.pops ? swelling : 1)) / risen);
+    text.rise = std::max(0.0, text.rise);
+    double reach = height;
+    for (const auto [risen, swelling] : moments)
+        reach = std::max(reach, text.rise * risen + height * (text.pops ? swelling : 1));
+
+    const double foot = outline.bottom() * floater.fit;
+    const double highest = room.y + reach;
+    text.start.y = std::clamp(text.start.y + foot, highest, std::max(highest, room.y + room.height)) - foot;
+}
+
+QtTextLayer::Pose QtTextLayer::PoseOf(const Floater& floater) const {
     const FloatingText& text = floater.text;
-    const double risen = text.rise * std::min(1.0f, floater.age / RiseSeconds);
-    const QPoint centre = (QPointF(text.start.x, text.start.y - risen) * pixelScale).toPoint();
-    const double scale = text.pops ? Swelling(floater.age) : 1;
+    const double swelling = text.pops ? Swelling(floater.age) : 1;
+    // It swells upward from its foot, into the room that it is about to rise through.
+    const double lift = floater.outline.bottom() * floater.fit * (swelling - 1) / pixelScale;
+    return {{text.start.x, text.start.y - text.rise * Rising(floater.age) - lift}, swelling * floater.fit};
+}
+
+std::vector<Rect> QtTextLayer::Extents() const {
+    std::vector<Rect> extents;
+    for (const Floater& floater : floaters) {
+        if (floater.glyphs.empty())
+            continue;
+        const Pose pose = PoseOf(floater);
+        const QRectF& outline = floater.outline;
+        const double scale = pose.scale / pixelScale;
+        extents.push_back({pose.centre.x() + outline.x() * scale, pose.centre.y() + outline.y() * scale,
+                           outline.width() * scale, outline.height() * scale});
+    }
+    return extents;
+}
+
+void QtTextLayer::Place(const Floater& floater) {
+    const Pose pose = PoseOf(floater);
+    const QPoint centre = (pose.centre * pixelScale).toPoint();
+    const double scale = pose.scale;
     const double faded = std::max(0.0f, floater.age - RiseSeconds) / FadeSeconds;
     const double opacity = 1 - std::floor(faded * FadeSteps) / FadeSteps;
     for (const Quad& glyph : floater.glyphs)

@@ -31,6 +31,7 @@ public:
 
     void Add(const FloatingText& text) override;
     void Advance(float deltaTime) override;
+    std::vector<Rect> Extents() const override;
 
 private:
     struct Floater {
@@ -38,6 +39,15 @@ private:
         float age = 0;
         /// Around its centre, at the size that it settles on. Empty until it is first drawn.
         std::vector<Quad> glyphs;
+        /// Around its centre, in the screen's pixels, at the size that it settles on.
+        QRectF outline;
+        /// Below 1 for a text that is too large for its bounds.
+        double fit = 1;
+    };
+    /// Where a text's centre is now, in the layer's own units, and how large it is against its glyphs.
+    struct Pose {
+        QPointF centre;
+        double scale = 1;
     };
 
     int Count() const { return static_cast<int>(floaters.size()); }
@@ -46,6 +56,8 @@ private:
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
     void Typeset(Floater& floater);
+    void Confine(Floater& floater) const;
+    Pose PoseOf(const Floater& floater) const;
     void Place(const Floater& floater);
 
     QString fontFamily;

@@ -81,6 +81,11 @@ void FloatingTexts::Advance(float deltaTime) const {
         layer->Advance(deltaTime);
 }
 
+std::vector<Rect> FloatingTexts::Extents() const {
+    const TextLayer* layer = AsTextLayer();
+    return layer ? layer->Extents() : std::vector<Rect>();
+}
+
 double ScrollView::ScrollPosition() const {
     const double range = GetNumber("range");
     return range > 0 ? Fraction(GetNumber("offset") / range) : 0;

@@ -13,6 +13,9 @@ struct FloatingText {
     double rise = 0;
     /// It swells as it appears, and stays larger than the others.
     bool pops = false;
+    /// In the layer's own coordinates. The text keeps inside it for its whole life, however long it is: it
+    /// starts further in, rises less or is drawn smaller. Empty keeps it nowhere in particular.
+    Rect bounds;
 };
 
 /// An item that shows floating texts by the thousand, which would be far too slow as an item for each.
@@ -22,4 +25,6 @@ public:
 
     virtual void Add(const FloatingText& text) = 0;
     virtual void Advance(float deltaTime) = 0;
+    /// Where the texts that have been drawn are now, in the layer's own coordinates, outlines included.
+    virtual std::vector<Rect> Extents() const = 0;
 };

@@ -1,10 +1,13 @@
 #include "battle/BossModel.h"
 #include "battle/BossRefresh.h"
+#include "core/UserModel.h"
 #include "heroes/HeroModel.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Stage.h"
 #include "support/LateGame.h"
 #include "support/ui/GameScreenTest.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -18,6 +21,91 @@ protected:
     const std::string battle = "UI/Layout/Boss/";
     const std::string list = "UI/Dialog/ChangeBossDialog/Panel/";
 };
+
+bool Overlap(const Rect& one, const Rect& other) {
+    return one.x < other.x + other.width && other.x < one.x + one.width && one.y < other.y + other.height &&
+           other.y < one.y + one.height;
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+/// The fastest party of the late game, against a boss that lasts.
+void MakeEndlessFight(int32_t heroes, bool isShowHurtPerSecond) {
+    MakeLateGame({.round = 400, .heroes = heroes, .isAtTopSpeed = true});
+    Boss& boss = *Global::bossModel->curBossInfo;
+    boss.timeline = boss.maxTimeLine = 1e9;
+    Global::userModel->isShowHurtPerSecond = isShowHurtPerSecond;
+}
+
+/// Hundreds of texts in the air, at each size of the window, and the player's own at the pointer among them.
+TEST_F(BossViewTest, DamageTextsRiseInTheBattleAndCoverNoneOfItsControls) {
+    constexpr std::tuple<const char*, int, int> Sizes[] = {
+        {"tall", 750, 1624}, {"small", 380, 676}, {"", 750, 1334}};
+    const std::string controls[] = {"DisplayArea/Name",           "DisplayArea/HP/Image",
+                                    "DisplayArea/HP/Timeline",    "Skill/Container",
+                                    "ButtonArea/Left/ChooseBoss", "ButtonArea/Right/NextBoss"};
+    for (const bool isShowHurtPerSecond : {false, true}) {
+        StartFromSave([=] {
+            MakeEndlessFight(Define::DefaultMaxFloatHurtGrid, isShowHurtPerSecond);
+            ++Global::bossModel->processBossID; // which shows the next-boss button
+        });
+        ui->Host().Press(battle + "ClickArea");
+        for (const auto& [size, width, height] : Sizes) {
+            SCOPED_TRACE(fmt::format("{}x{}, sums {}", width, height, isShowHurtPerSecond));
+            ui->Host().Resize(width, height);
+            ui->Wait(3);
+            ui->Host().Render();
+            const auto layer = FindInScene<FloatingTexts>(battle + "DisplayArea/FloatHurt");
+            const Rect area = FindInScene(battle).CanvasRect();
+            std::vector<Rect> covered = {FindInScene("UI/Layout/LeftSideBar").CanvasRect(),
+                                         FindInScene("UI/Layout/RightSideBar").CanvasRect()};
+            for (const std::string& control : controls)
+                if (ui->IsShown(battle + control))
+                    covered.push_back(FindInScene(battle + control).CanvasRect());
+
+            const std::vector<Rect> texts = layer.Extents();
+            EXPECT_GT(texts.size(), isShowHurtPerSecond ? 50 : 1000);
+            const Point origin = {layer.CanvasRect().x, layer.CanvasRect().y};
+            int misplaced = 0;
+            for (Rect text : texts) {
+                text.x += origin.x;
+                text.y += origin.y;
+                misplaced += !Holds(area, text) || std::ranges::any_of(covered, [&](const Rect& control) {
+                    return Overlap(control, text);
+                });
+            }
+            EXPECT_EQ(misplaced, 0) << "of " << texts.size();
+            ShotAsIs(fmt::format("battle-texts{}{}{}", isShowHurtPerSecond ? "-sums" : "", *size ? "." : "",
+                                 size));
+        }
+        ui->Host().Release();
+    }
+}
+
+TEST_F(BossViewTest, EveryHeroWhoseHitsShowHasALaneOfItsOwn) {
+    StartFromSave([] { MakeEndlessFight(Define::MaxRecruitCount, true); });
+    for (const int heroes : {Define::MaxRecruitCount, 5}) {
+        SCOPED_TRACE(heroes);
+        ui->Tap("UI/Layout/TopBar/Setting");
+        ui->Type("UI/Dialog/SettingDialog/Panel/Content/ShowHurt/HurtItem/InputField",
+                 std::to_string(heroes));
+        ui->Tap("UI/Dialog/SettingDialog/Panel/Bottom/Close");
+        ui->Wait(3);
+        const Node area = FindInScene(battle + "FloatArea/AutoClickFloat");
+        const std::vector<Node> lanes = area.Children();
+        ASSERT_EQ(lanes.size(), heroes);
+        for (size_t one = 0; one < lanes.size(); ++one) {
+            EXPECT_TRUE(Holds(area.CanvasRect(), lanes[one].CanvasRect())) << one;
+            for (size_t other = 0; other < one; ++other)
+                EXPECT_FALSE(Overlap(lanes[one].CanvasRect(), lanes[other].CanvasRect()))
+                    << one << ", " << other;
+        }
+        ShotAsIs(fmt::format("battle-texts-sums-{}", heroes));
+    }
+}
 
 TEST_F(BossViewTest, HoldingTheScreenDrivesTheLeadUntilItIsReleased) {
     StartFromSave([] { Global::heroModel->GetLead().baseProp[Define::PropType::Crit] = 0; });

@@ -15,16 +15,20 @@ protected:
     /// When EMBERWATCH_SHOTS names a folder, saves the screen there for a person to look at: as `<name>.png`,
     /// and once more for a tall phone and for a small laptop.
     void Shot(const std::string& name) {
-        const char* folder = std::getenv("EMBERWATCH_SHOTS");
-        if (!folder)
+        if (!std::getenv("EMBERWATCH_SHOTS"))
             return;
         const auto save = [&](const std::string& suffix, int width, int height) {
             ui->Host().Resize(width, height);
             ui->Wait(0);
-            ui->Shot(std::string(folder) + "/" + name + suffix + ".png");
+            ShotAsIs(name + suffix);
         };
         save(".tall", 750, 1624);
         save(".small", 380, 676);
         save("", options.width, options.height);
+    }
+    /// The same at the size that the window has now.
+    void ShotAsIs(const std::string& name) {
+        if (const char* folder = std::getenv("EMBERWATCH_SHOTS"))
+            ui->Shot(std::string(folder) + "/" + name + ".png");
     }
 };
