@@ -9,6 +9,7 @@ import "../Prefabs/Rank"
 import "../Prefabs/Recruit"
 import "../Prefabs/Shell"
 import "../Prefabs/Shop"
+import "../Prefabs/Title"
 
 Scene {
     Item {
@@ -59,6 +60,7 @@ Scene {
 
             SideButton { objectName: "ShenDian"; sprite: "Texture/Side/ShenDian"; text: "神殿" }
             RankButton { objectName: "Rank" }
+            TitleWidget { objectName: "Title" }
         }
 
         Item {

@@ -141,8 +141,10 @@ void Battle::bossHurt(Define::AttackInfo info) {
         return;
 
     boss.hp2 -= info.num;
-    if (boss.hp2.Sign() < 0)
+    if (boss.isDead()) {
         boss.hp2 = 0;
+        boss.isKillPending = true;
+    }
     Dispatcher::Instance().BroadEvent(NoticeType::AddMoney,
                                       info.type == AttackType::LiuXue ? info.baseNum : info.num);
 }
@@ -163,7 +165,8 @@ void Battle::Tick(float elapsed) {
 void Battle::BossDead() {
     const UserModel& user = *Global::userModel;
     BossModel& model = *Global::bossModel;
-    const Boss& boss = CurrentBoss();
+    Boss& boss = CurrentBoss();
+    boss.isKillPending = false;
     if (model.IsFightingFrontier()) {
         model.NextProcess(user.isShowAutoSellInfo);
         Util::SendRankInfo();

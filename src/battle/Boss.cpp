@@ -47,6 +47,7 @@ void Boss::Serialize(Archive& archive) {
     archive.Field("timeline", timeline).Field("maxTimeLine", maxTimeLine);
     archive.Field("dodge", dodge).Field("wudiDeltaTime", wudiDeltaTime);
     archive.Field("bossSkills", bossSkills).Field("bossBuff", bossBuff).Field("bossDebufs", bossDebufs);
+    archive.Field("isKillPending", isKillPending);
 }
 
 BigInt Util::QueryBossHP(int32_t level, int32_t round, int32_t bossID) {

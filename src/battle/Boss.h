@@ -50,6 +50,9 @@ public:
     /// The percent that it takes off each of the heroes' props.
     std::map<Define::PropType, double> bossBuff;
     std::map<int32_t, Polymorphic<Debuf::IDebuf>> bossDebufs;
+    /// Beaten by a hit, and not yet rewarded by the battle step that finds the kill. A boss saved dead
+    /// without it had been rewarded before the save, in the countdown to the next one.
+    bool isKillPending = false;
 
     // Left from older versions, and kept so that saves keep their shape.
     Decimal hp;

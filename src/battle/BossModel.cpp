@@ -277,6 +277,11 @@ void BossModel::Validate() const {
         RequireBossSkill(skill.id);
 }
 
+void BossModel::RespawnRewardedBoss() {
+    if (curBossInfo && curBossInfo->isDead() && !curBossInfo->isKillPending)
+        curBossInfo = NewBoss();
+}
+
 void BossModel::Serialize(Archive& archive) {
     archive.Field("processBossID", processBossID).Field("curChooseBossID", curChooseBossID);
     archive.Field("curBossInfo", curBossInfo).Field("skillFilter", skillFilter).Field("bossCount", bossCount);

@@ -56,6 +56,9 @@ public:
     /// Moves the frontier past curBossInfo, and gives the rewards of a first victory.
     void NextProcess(bool isShowSellInfo);
     void NewRound();
+    /// Spawns the next boss in place of one that was saved in the countdown after its kill, whose rewards
+    /// have been given.
+    void RespawnRewardedBoss();
 
     /// The set pieces that `times` kills of the boss drop, for BagModel::PickItem.
     std::vector<Equipment> BossDrop(const Boss& boss, int32_t times) const;

@@ -68,6 +68,8 @@ void Main::Start() {
         screen.StartTutorial();
     } else {
         errPrevent();
+        // Before the absence, which would count a boss beaten before the quit as one beaten while away.
+        Global::bossModel->RespawnRewardedBoss();
         Global::heroModel->RebuildBonuses();
         offlineHandle(screen);
     }

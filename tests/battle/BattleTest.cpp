@@ -147,6 +147,41 @@ TEST_F(BattleTest, OnlyAKillInTheTopRoundMovesTheFrontier) {
     EXPECT_EQ(CurrentBoss().level, 50 + 520);
 }
 
+TEST_F(BattleTest, ARestartRewardsAKillOnceWhetherOrNotAStepHadFoundIt) {
+    using Define::ResourceType;
+    const auto stones = [] {
+        return std::pair{Bag().Amount(ResourceType::JiNengShangXianShi),
+                         Bag().Amount(ResourceType::JiNengZhuanHuanShi)};
+    };
+    User().isAutoNextBoss = true;
+    for (const bool isFoundBeforeTheQuit : {true, false}) {
+        SCOPED_TRACE(isFoundBeforeTheQuit ? "quit in the countdown" : "quit before a step found the kill");
+        Reach(0, 2);
+        // So long a fight makes both stones certain, and a second roll could not hide.
+        CurrentBoss().maxTimeLine = 250'000;
+        CurrentBoss().timeline = 50'000;
+        const double dropFactor = Bag().dropFactor;
+        const auto [capStones, conversionStones] = stones();
+        battle.bossHurt(Hit(CurrentBoss().maxHP2));
+        if (isFoundBeforeTheQuit)
+            Fight(FixedDeltaTime);
+        int rankRecords = http.Count("/rank_v2");
+
+        Restart();
+        Battle restarted(this);
+        for (long step = std::lround(Define::BossReflushTime / FixedDeltaTime) + 2; step > 0; --step)
+            restarted.FixedUpdate(FixedDeltaTime);
+        rankRecords += http.Count("/rank_v2");
+        EXPECT_EQ(Bag().dropFactor, dropFactor + 1);
+        EXPECT_EQ(stones(), std::pair(capStones + 1, conversionStones + 1));
+        EXPECT_EQ(Bosses().processBossID, 3);
+        EXPECT_EQ(rankRecords, 1);
+        EXPECT_EQ(CurrentBoss().id, 3);
+        EXPECT_FALSE(CurrentBoss().isDead());
+        EXPECT_FALSE(CurrentBoss().isKillPending);
+    }
+}
+
 TEST_F(BattleTest, FuryStacksFiveTimesAndOutlivesTheBoss) {
     Buff::IBuff& fury = *(Lead().heroBuffs[10002] = Buff::BuffKuangNu(Lead().id));
     fury.Start();

@@ -27,7 +27,7 @@ TEST_F(SeededNewGameTest, ThreeDaysOfPlayEndTheSameEverywhere) {
     Playthrough playthrough(*this, 7);
     for (int day = 0; day < 3; ++day)
         playthrough.PlayDay(10 * GameTime::Minute);
-    EXPECT_EQ(Digest(), "3143ae68dcc15b08baa3246dba38c5d3");
+    EXPECT_EQ(Digest(), "d73389261c35037974b444d6217c8154");
 }
 
 TEST_F(SeededLateGameTest, ABattleAndANightAwayEndTheSameEverywhere) {
@@ -43,7 +43,7 @@ TEST_F(SeededLateGameTest, ABattleAndANightAwayEndTheSameEverywhere) {
         game->FixedUpdate(FixedDeltaTime);
         battle.FixedUpdate(FixedDeltaTime);
     }
-    EXPECT_EQ(Digest(), "96da9fb1905eb8df042ace3f950de08a");
+    EXPECT_EQ(Digest(), "20d975b016327bc4409b65ee676cfdd6");
 }
 
 } // namespace

@@ -69,6 +69,10 @@ void Run(Driver& driver, std::string_view line, Json& answer) {
 
 } // namespace
 
+bool IsQuit(std::string_view line) {
+    return SplitAt(line, line.find(' ')).first == "quit";
+}
+
 std::string RunCommand(Driver& driver, std::string_view line) {
     Json answer{{"ok", true}};
     try {

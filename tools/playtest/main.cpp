@@ -28,8 +28,12 @@ Driver::Options ReadDriverOptions(int argc, char** argv) {
 
 int main(int argc, char** argv) try {
     Driver driver(ReadDriverOptions(argc, argv));
-    for (std::string line; std::getline(std::cin, line);)
+    for (std::string line; std::getline(std::cin, line);) {
         std::cout << RunCommand(driver, line) << std::endl;
+        // Whoever drives it may hold its input open, waiting for it to end.
+        if (IsQuit(line))
+            break;
+    }
     driver.Quit();
     return driver.Host().ExitStatus().value_or(EXIT_SUCCESS);
 } catch (const std::exception& error) {

@@ -10,7 +10,14 @@ Dialog {
             height: 480
             sunken: true
 
-            ScrollView { objectName: "TitleList"; anchors { fill: parent; margins: Theme.gap } }
+            ScrollView { id: list; objectName: "TitleList"; anchors { fill: parent; margins: Theme.gap } }
+            Label {
+                anchors.fill: parent
+                visible: list.content.children.length === 0
+                centered: true
+                color: Theme.muted
+                text: "称号系统暂未开放"
+            }
         }
     }
 }

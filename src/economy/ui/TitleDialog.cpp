@@ -6,6 +6,8 @@
 
 void TitleDialog::Start() {
     BaseDialog::Start();
+    tilesContailner = Find("Panel/Content/TitleList/Viewport/Content");
+    Stage::Current().toolkit.LoadTemplate(ItemTemplate);
     for (const Title& title : Global::titleModel->titles)
         Log::Info("tile name:" + title.name);
 }

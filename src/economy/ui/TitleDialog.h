@@ -6,12 +6,16 @@
 class TitleDialog final : public BaseDialog {
 public:
     static constexpr std::string_view Template = "Prefabs/Dialog/TitleDialog";
+    /// The row of one title, for the day when titles can be earned.
+    static constexpr std::string_view ItemTemplate = "Prefabs/Title/TitleItem";
 
 private:
     void Start() override;
+
+    Node tilesContailner;
 };
 
-/// Makes its child "Button" open the titles. The main screen has none.
+/// Makes its child "Button" open the titles. It stands in the main screen's right side bar.
 class TitleWidget final : public Component {
 public:
     static constexpr std::string_view Template = "Prefabs/Title/TitleWidget";

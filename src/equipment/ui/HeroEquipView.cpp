@@ -9,6 +9,8 @@
 #include "heroes/ui/HeroCard.h"
 #include "heroes/ui/HeroInfoDialog.h"
 
+#include <algorithm>
+
 using Define::NoticeType;
 
 namespace {
@@ -52,22 +54,36 @@ void HeroEquipView::OnShown() {
         heroID = notice.Msg<Hero>().id;
         Reflush();
     });
+    // A worn item that is decomposed comes off its hero, whose card then tells the damage as after any move.
+    Observe(NoticeType::SellItem, [this](const Notification& notice) {
+        const bool wasShown = std::ranges::count(shownItems, notice.Msg<Equipment>().serial) > 0;
+        Reflush();
+        if (wasShown)
+            ShowDamage();
+    });
     for (const NoticeType change :
-         {NoticeType::EnhanceItem, NoticeType::SellItem, NoticeType::ReflushEquipInBag,
-          NoticeType::ReflushAllEquip, NoticeType::FireHero, NoticeType::ReflushFightView})
+         {NoticeType::EnhanceItem, NoticeType::ReflushEquipInBag, NoticeType::ReflushAllEquip,
+          NoticeType::FireHero, NoticeType::ReflushFightView})
         Observe(change, [this] { Reflush(); });
     Reflush();
 }
 
-void HeroEquipView::Reflush() const {
+void HeroEquipView::Reflush() {
     LoadData(Find("Content/SmallHeroInfo"), hero());
     ShowWornItems(Find("Content/Equips"), hero().equipments, Define::ItemInfoEntryType::HeroEquipment);
+    shownItems.clear();
+    for (const auto& [slot, item] : hero().equipments)
+        shownItems.push_back(item.serial);
 }
 
-void HeroEquipView::AfterMove(const Outcome& outcome) const {
+void HeroEquipView::ShowDamage() const {
+    Find<Label>("Content/SmallHeroInfo/Info/Attack").SetText("伤害:" + Util::ToChinaNumber(hero().attack()));
+}
+
+void HeroEquipView::AfterMove(const Outcome& outcome) {
     if (!Util::Report(outcome))
         return;
     Reflush();
-    Find<Label>("Content/SmallHeroInfo/Info/Attack").SetText("伤害:" + Util::ToChinaNumber(hero().attack()));
+    ShowDamage();
     DialogView::CloseItemInfoDialog();
 }

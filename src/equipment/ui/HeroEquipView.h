@@ -1,6 +1,9 @@
 #pragma once
 
+#include "equipment/Equipment.h"
 #include "widgets/View.h"
+
+#include <vector>
 
 class Hero;
 
@@ -25,8 +28,12 @@ private:
     void OnShown() override;
     void OnHidden() override { RemoveNotifications(); }
 
-    void Reflush() const;
-    void AfterMove(const Outcome& outcome) const;
+    void Reflush();
+    /// After a move the card's attack is labelled; a redraw shows the bare number again.
+    void ShowDamage() const;
+    void AfterMove(const Outcome& outcome);
 
     int32_t heroID = Define::LeadHeroID;
+    /// What the slots show, which a decomposition may take off before the card hears of it.
+    std::vector<ItemSerial> shownItems;
 };

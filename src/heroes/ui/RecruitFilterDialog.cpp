@@ -23,6 +23,12 @@ Node AddToggle(const Node& parent, std::string_view templatePath, std::string_vi
     return toggle;
 }
 
+/// Why the text is not read as a cap, without the text itself, which may be anything at all.
+std::string_view WhyNoInt32(std::string_view text) {
+    return Text::AsInteger(text) ? "the number is outside the range of a 32-bit integer"
+                                 : "the text is not a whole number";
+}
+
 } // namespace
 
 void RecruitFilterDialog::Start() {
@@ -60,7 +66,7 @@ void RecruitFilterDialog::AddSkillFilter(Define::SkillID skill, std::string_view
         const std::optional<int32_t> cap = Text::ParseInt32(text);
         Global::recruitModel->recuritAvalibleSkillLevel[skill] = cap.value_or(0);
         if (!cap) {
-            Log::Info("转换失败:" + text);
+            Log::Info("转换失败:" + std::string(WhyNoInt32(text)));
             lowestCap.SetText("0");
         }
     });

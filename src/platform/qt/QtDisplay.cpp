@@ -91,6 +91,14 @@ float QtDisplay::Preload(std::string_view templatePath) {
     return component.isLoading() ? std::min(AlmostDone, static_cast<float>(component.progress())) : 1;
 }
 
+bool QtDisplay::LoadTemplate(std::string_view templatePath) {
+    const QQmlComponent& component = Template(templatePath, QQmlComponent::PreferSynchronous);
+    if (!component.isReady() && !component.isLoading())
+        Log::Error("cannot load \"" + std::string(templatePath) +
+                   "\": " + component.errorString().toStdString());
+    return component.isReady();
+}
+
 SceneNode::Pointer QtDisplay::CreateScene(std::string_view templatePath) {
     return QtNode::Of(*this, Instantiate(templatePath, *canvas));
 }

@@ -22,6 +22,7 @@ public:
     ~QtDisplay() override;
 
     float Preload(std::string_view templatePath) override;
+    bool LoadTemplate(std::string_view templatePath) override;
     SceneNode::Pointer CreateScene(std::string_view templatePath) override;
     void DeleteDestroyed() override;
     std::string Styled(std::string_view markup) const override;

@@ -65,6 +65,8 @@ public:
 
     /// Starts loading a template in the background if need be, and tells how far it is, from 0 to 1.
     virtual float Preload(std::string_view templatePath) = 0;
+    /// Loads a template now, ahead of its first copy. One that is missing or faulty is a logged error.
+    virtual bool LoadTemplate(std::string_view templatePath) = 0;
     /// Puts a new scene on the canvas.
     virtual SceneNode::Pointer CreateScene(std::string_view templatePath) = 0;
     /// Deletes the items that were destroyed during the frame.

@@ -6,6 +6,7 @@
 #include "economy/ui/OfflineReward.h"
 #include "economy/ui/Qiandao.h"
 #include "economy/ui/ShopView.h"
+#include "economy/ui/TitleDialog.h"
 #include "economy/ui/Treasure.h"
 #include "equipment/ui/BagView.h"
 #include "heroes/ui/FightView.h"
@@ -55,6 +56,7 @@ void MainScene::AttachBars() {
     Attach<MailWidget>(Find("Layout/LeftSideBar/Mail"));
     Attach<RightSizeBar>(Find("Layout/RightSideBar"));
     Attach<RankButton>(Find("Layout/RightSideBar/Rank"));
+    Attach<TitleWidget>(Find("Layout/RightSideBar/Title"));
 }
 
 void MainScene::StartTutorial() {

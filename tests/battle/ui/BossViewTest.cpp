@@ -1,6 +1,8 @@
 #include "battle/BossModel.h"
 #include "battle/BossRefresh.h"
+#include "core/Format.h"
 #include "core/UserModel.h"
+#include "equipment/BagModel.h"
 #include "heroes/HeroModel.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Stage.h"
@@ -131,6 +133,41 @@ TEST_F(BossViewTest, AKillCountsDownToTheBossThatThePlayerChoosesMeanwhile) {
     ui->Wait(3);
     EXPECT_EQ(ui->Text(battle + "DisplayArea/Name"), Global::bossMap.at(Define::BossID::KuLouWeiShi)->name);
     EXPECT_FALSE(ui->IsShown(battle + "ButtonArea/Right/NextBoss"));
+}
+
+TEST_F(BossViewTest, AQuitInTheCountdownKeepsTheKillAsItWasAndShowsTheNextBoss) {
+    using Define::ResourceType;
+    StartFromSave([] {
+        User().isAutoNextBoss = true;
+        Global::bossModel->processBossID = Global::bossModel->curChooseBossID = 2;
+        Global::bossModel->curBossInfo = Global::bossModel->NewBoss();
+    });
+    const auto rewards = [] {
+        const BagModel& bag = *Global::bagModel;
+        return std::tuple{bag.dropFactor,
+                          bag.dropRand,
+                          bag.Amount(ResourceType::JiNengShangXianShi),
+                          bag.Amount(ResourceType::JiNengZhuanHuanShi),
+                          User().jiNengShangXianShiRecord,
+                          User().jiNengShangZhuanHuanShiRecord,
+                          Global::bossModel->processBossID,
+                          Global::bossModel->curChooseBossID};
+    };
+    CurrentBoss().hp2 = 1;
+    ui->Hold(battle + "ClickArea", 0.6);
+    ASSERT_EQ(ui->Text(battle + "DisplayArea/ColdDown"), "寻找魔王中...(3)");
+    EXPECT_EQ(Global::bagModel->dropFactor, 1);
+    const auto afterTheKill = rewards();
+
+    Restart();
+    EXPECT_EQ(rewards(), afterTheKill);
+    EXPECT_FALSE(ui->IsShown(battle + "DisplayArea/ColdDown"));
+    EXPECT_EQ(ui->Text(battle + "DisplayArea/Name"), BossModel::FindRow(3)->name);
+    EXPECT_EQ(ui->Text(battle + "DisplayArea/HP/Image"),
+              Util::ToChinaNumber(CurrentBoss().maxHP2) + "(100.0%)");
+    Shot("battle-after-restart");
+    ui->Wait(5);
+    EXPECT_EQ(rewards(), afterTheKill);
 }
 
 TEST_F(BossViewTest, ASkillExplainsItselfWhileItIsPressed) {

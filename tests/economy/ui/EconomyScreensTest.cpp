@@ -1,5 +1,5 @@
-#include "economy/ui/TitleDialog.h"
 #include "equipment/BagModel.h"
+#include "platform/ui/Stage.h"
 #include "support/LateGame.h"
 #include "support/ui/GameScreenTest.h"
 
@@ -182,12 +182,17 @@ TEST_F(EconomyScreensTest, ANewDayShowsTheAbsenceAndThenTheSignIn) {
     EXPECT_EQ(Diamonds(), 3000);
 }
 
-TEST_F(EconomyScreensTest, TheTitleDialogLogsTheOneTitle) {
+TEST_F(EconomyScreensTest, TheSideBarOpensTheTitlesWhichLogTheOneTitle) {
     StartFromSave();
-    Spawn<TitleWidget>(FindInScene("UI/Layout"));
-    ui->Wait(0);
-    ui->Tap("UI/Layout/TitleWidget/Button");
+    Shot("title-button");
+    ui->Tap("UI/Layout/RightSideBar/Title/Button");
+    const std::string dialog = "UI/Dialog/TitleDialog/Panel/";
+    EXPECT_EQ(ui->Text(dialog + "Top/Title"), "称号");
     EXPECT_EQ(LogWatch::Take("tile name:开发者"), 1);
+    EXPECT_TRUE(FindInScene(dialog + "Content/TitleList/Viewport/Content").Children().empty());
+    Shot("titles");
+    ui->Tap(dialog + "Top/Close");
+    EXPECT_FALSE(ui->IsShown("UI/Dialog/TitleDialog"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/Dispatcher.h"
+#include "core/Format.h"
 #include "equipment/BagModel.h"
 #include "equipment/Crafting.h"
 #include "equipment/ItemActions.h"
@@ -50,6 +51,7 @@ protected:
 
     const std::string page = "UI/Layout/TabContent/BagTab/";
     const std::string weaponSlot = page + "Top/HeroEquip/Content/Equips/Slot_1/EquipmentItem";
+    const std::string attack = page + "Top/HeroEquip/Content/SmallHeroInfo/Info/Attack";
     const std::string item = "UI/Dialog/ItemInfoDialog/Panel/Main/";
 };
 
@@ -64,7 +66,7 @@ TEST_F(BagViewTest, TheStarterWeaponGoesOnAndComesOff) {
 
     ui->Tap(item + "Bottom/Equip");
     EXPECT_EQ(ui->Text(page + "Package/Ops/Middle/ItemCount"), "0/50");
-    EXPECT_THAT(ui->Text(page + "Top/HeroEquip/Content/SmallHeroInfo/Info/Attack"), StartsWith("伤害:"));
+    EXPECT_THAT(ui->Text(attack), StartsWith("伤害:"));
     Shot("bag-empty");
     ui->Tap(page + "Package/Ops/Right/SellAll");
     EXPECT_EQ(ui->TakeToasts(), Toasts{"当前包裹中没有可分解的物品"});
@@ -74,6 +76,25 @@ TEST_F(BagViewTest, TheStarterWeaponGoesOnAndComesOff) {
     ui->Tap(item + "Bottom/Equip");
     EXPECT_FALSE(ui->IsShown(weaponSlot));
     EXPECT_EQ(ui->Text(page + "Package/Ops/Middle/ItemCount"), "1/50");
+    EXPECT_THAT(ui->Text(attack), StartsWith("伤害:"));
+}
+
+TEST_F(BagViewTest, DecomposingAWornItemTakesItOffAndTheCardTellsTheNewDamage) {
+    OpenBag();
+    OpenItem(0);
+    ui->Tap(item + "Bottom/Equip");
+    OpenTab("Fight");
+    OpenTab("Bag");
+    const std::string bare = Util::ToChinaNumber(Global::heroModel->GetLead().attack());
+    EXPECT_EQ(ui->Text(attack), bare) << "a redraw shows the number alone";
+
+    ui->Tap(weaponSlot + "/Image");
+    ui->Tap(item + "Bottom/Sell");
+    EXPECT_FALSE(ui->IsShown(weaponSlot));
+    EXPECT_TRUE(Global::heroModel->GetLead().equipments.empty());
+    EXPECT_EQ(ui->Text(page + "Package/Ops/Middle/ItemCount"), "0/50");
+    EXPECT_EQ(ui->Text(attack), "伤害:" + Util::ToChinaNumber(Global::heroModel->GetLead().attack()));
+    EXPECT_NE(ui->Text(attack), "伤害:" + bare);
 }
 
 TEST_F(BagViewTest, AnItemIsComparedWithAndGoesToTheChosenHero) {

@@ -82,6 +82,10 @@ TEST_F(RecruitPageTest, FiltersAreStoredAsTheyChangeAndApplyOnClosing) {
     const std::string skills = filter + "Panel/Content/SkillFilter/List/Viewport/Content/";
     ui->Type(skills + "SkillFilterToggle#0/InputField", "30");
     ui->Type(skills + "SkillFilterToggle#1/InputField", "abc");
+    ui->Type(skills + "SkillFilterToggle#3/InputField", "99999999999");
+    EXPECT_EQ(LogWatch::Take("转换失败:the text is not a whole number"), 1);
+    EXPECT_EQ(LogWatch::Take("转换失败:the number is outside the range of a 32-bit integer"), 1);
+    EXPECT_EQ(ui->Text(skills + "SkillFilterToggle#3/InputField"), "0");
     ui->Tap(skills + "SkillFilterToggle#2");
     ui->Tap(filter + "Panel/Content/NormalFilter/QualifyChoose/NormalToggle#0");
     Shot("filter");

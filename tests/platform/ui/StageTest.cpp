@@ -76,8 +76,9 @@ TEST_F(StageTest, WhatATemplateLacksIsALoggedError) {
     Find("Bar").Instantiate("Prefabs/Missing");
     Find<Label>("Bar").SetText("x");
     Find<Image>("Side").SetSprite("Texture/Missing");
-    for (const char* error :
-         {"no child \"Button/Missing\"", "Prefabs/Missing", "no property \"text", "Texture/Missing"})
+    EXPECT_FALSE(Stage::Current().toolkit.LoadTemplate("Prefabs/Unknown"));
+    for (const char* error : {"no child \"Button/Missing\"", "Prefabs/Missing", "no property \"text",
+                              "Texture/Missing", "Prefabs/Unknown"})
         EXPECT_GT(LogWatch::Take(error), 0) << error;
 }
 

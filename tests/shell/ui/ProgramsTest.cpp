@@ -1,8 +1,10 @@
 #include "platform/Files.h"
 #include "support/ui/GameScreenTest.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <thread>
@@ -84,6 +86,35 @@ TEST_F(ProgramsTest, PlaytestAnswersEachLineWithALineOfJson) {
 \{"ok":true,"nodes":\[\{"path":"UI","text":"","enabled":true\},.*"text":"1.6.9".*
 \{"ok":true,"toasts":\[\],"quit":true\}
 )"));
+}
+
+TEST_F(ProgramsTest, PlaytestEndsAtQuitThoughItsInputStaysOpen) {
+    options.startTime = SystemClock().UnixMilliseconds() / 1000 + GameTime::Day;
+    StartFromSave();
+    ui.reset();
+    int input[2];
+    ASSERT_EQ(pipe(input), 0);
+    fcntl(input[1], F_SETFD, FD_CLOEXEC);
+    const pid_t playtest = Spawn("<&" + std::to_string(input[0]), "playtest");
+    close(input[0]);
+    const std::string_view quit = "quit\n";
+    ASSERT_EQ(write(input[1], quit.data(), quit.size()), static_cast<ssize_t>(quit.size()));
+
+    // Closing the input would end it too, so that is done only once it has had long enough to end by itself.
+    constexpr auto Patience = std::chrono::seconds(60);
+    constexpr auto Poll = std::chrono::milliseconds(20);
+    int status = 0;
+    pid_t ended = 0;
+    for (auto waited = Poll - Poll; ended == 0 && waited < Patience; waited += Poll) {
+        std::this_thread::sleep_for(Poll);
+        ended = waitpid(playtest, &status, WNOHANG);
+    }
+    close(input[1]);
+    if (ended == 0)
+        waitpid(playtest, &status, 0);
+    EXPECT_EQ(ended, playtest) << "it waited for the end of its input";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Output("err");
+    EXPECT_THAT(Output("out"), HasSubstr(R"("quit":true)"));
 }
 
 } // namespace
