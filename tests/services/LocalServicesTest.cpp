@@ -92,6 +92,42 @@ TEST_F(LocalServicesTest, AnAccountOpensOnlyToItsCurrentPassword) {
     EXPECT_THAT(Files::Read(File("services.db")), Not(HasSubstr("-secret")));
 }
 
+TEST_F(LocalServicesTest, ANewPasswordEndsEveryLoginMadeWithTheOld) {
+    ASSERT_EQ(Upload("hero", "phone", "save"), 200);
+    LogIn("owner1", "phone");
+    ASSERT_EQ(Verdict(API::BindUidRequest{"owner1", "hero", "phone"}), Accepted);
+    LogIn("owner1", "tablet");
+    const auto restore = [&](const std::string& device) {
+        return Verdict(API::GetCloudSaveRequest{device, "hero", "owner1"});
+    };
+    const auto upload = [&](const std::string& device) {
+        return Verdict(API::PutCloudSaveRequest{device, "hero"});
+    };
+    const auto rank = [&](const std::string& device) { return Submit({.uid = "hero", .deviceID = device}); };
+    ASSERT_EQ(restore("tablet"), Accepted);
+    ASSERT_EQ(upload("tablet"), Accepted);
+    ASSERT_EQ(rank("tablet"), Accepted);
+
+    ASSERT_EQ(Verdict(API::ChangePasswordRequest{"owner1", "secret", "changed"}), Accepted);
+    for (const char* device : {"tablet", "phone"}) {
+        EXPECT_EQ(restore(device), "请先在本设备登录该账号") << device;
+        EXPECT_EQ(Verdict(API::BindUidRequest{"owner1", "hero", device}), "请先在本设备登录该账号") << device;
+    }
+    EXPECT_EQ(upload("tablet"), "该角色不属于本设备");
+    EXPECT_EQ(rank("tablet"), "该角色不属于本设备");
+    EXPECT_EQ(Verdict(API::QueryCloudSaveRequest{"tablet", "hero"}), "该角色不属于本设备");
+    // The character's own device needs no login for its own character.
+    EXPECT_EQ(upload("phone"), Accepted);
+    EXPECT_EQ(rank("phone"), Accepted);
+
+    EXPECT_EQ(Verdict(API::LoginRequest{"owner1", "secret", "tablet"}), "账号或密码错误");
+    EXPECT_EQ(Verdict(API::ChangePasswordRequest{"owner1", "secret", "again"}), "账号或密码错误");
+    EXPECT_EQ(Verdict(API::LoginRequest{"owner1", "changed", "tablet"}), Accepted);
+    EXPECT_EQ(restore("tablet"), Accepted);
+    EXPECT_EQ(upload("tablet"), Accepted);
+    EXPECT_EQ(rank("tablet"), Accepted);
+}
+
 TEST_F(LocalServicesTest, AStrangerCanNeitherReadNorOverwriteACharacter) {
     const std::string bytes("the\0save", 8);
     ASSERT_EQ(Upload("hero", "phone", bytes), 200);
