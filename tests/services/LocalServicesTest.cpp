@@ -1,5 +1,8 @@
 #include "BuildSettings.h"
 #include "core/API.h"
+#include "core/Define.h"
+#include "core/UserModel.h"
+#include "heroes/Hero.h"
 #include "online/RankService.h"
 #include "platform/Files.h"
 #include "services/TestServices.h"
@@ -39,12 +42,19 @@ protected:
         return Store("PUT", uid, Call(API::PutCloudSaveRequest{device, uid}).sign, bytes).status;
     }
 
+    std::string SubmitAsIs(const API::RankData& record) const {
+        return Verdict(API::RequestTop{Util::AesEncryptor_Base64(ToJson(record), BuildSettings::RankKey)});
+    }
+
+    /// Fills in what every game sends.
     std::string Submit(API::RankData record) const {
         if (record.deviceID.empty())
             record.deviceID = "device-of-" + record.uid;
         if (record.attack.empty())
             record.attack = "1";
-        return Verdict(API::RequestTop{Util::AesEncryptor_Base64(ToJson(record), BuildSettings::RankKey)});
+        record.bossID = std::max(record.bossID, API::RankBossIDs.least);
+        record.level = std::max(record.level, API::RankLevels.least);
+        return SubmitAsIs(record);
     }
 
     std::vector<std::string> NamesOn(int32_t board) const {
@@ -200,6 +210,45 @@ TEST_F(LocalServicesTest, AUidIsNeverAPathAndBodiesAreLimited) {
     for (const char* data : {"", "====", "not base64", "AAAAAAAAAAAAAAAAAAAAAA=="})
         EXPECT_EQ(Post(API::RequestTop{data}).status, 400) << data;
     EXPECT_EQ(Submit({.uid = "hero", .attack = "1e9"}), "排行数据有误");
+}
+
+// The game's own counters, which the bounds of a rank record follow.
+static_assert(API::RankBossIDs.most == Define::BossesPerRound);
+static_assert(std::is_same_v<decltype(UserModel::round), decltype(API::RankRounds.most)>);
+static_assert(std::is_same_v<decltype(Hero::level), decltype(API::RankLevels.most)>);
+
+TEST_F(LocalServicesTest, ARankRecordBeyondWhatTheGameCanReachIsRefused) {
+    const std::string wrong = "排行数据有误";
+    const struct {
+        int32_t round;
+        int32_t bossID;
+        int64_t level;
+        std::string verdict;
+    } cases[] = {
+        {0, 1, 1, Accepted},  {API::RankRounds.most, 26, API::RankLevels.most, Accepted},
+        {-1, 26, 100, wrong}, {std::numeric_limits<int32_t>::min(), 26, 100, wrong},
+        {5, 0, 100, wrong},   {5, -3, 100, wrong},
+        {5, 27, 100, wrong},  {5, 26, 0, wrong},
+        {5, 26, -1, wrong},
+    };
+    for (const auto& [round, bossID, level, verdict] : cases) {
+        const API::RankData record{.uid = "hero",
+                                   .deviceID = "phone",
+                                   .round = round,
+                                   .bossID = bossID,
+                                   .level = level,
+                                   .attack = "1"};
+        EXPECT_EQ(SubmitAsIs(record), verdict) << round << " " << bossID << " " << level;
+    }
+    const API::RankData standing = Call(API::RequestRankList{"hero", "phone", 2}).listData.at(0);
+    EXPECT_EQ(std::tie(standing.round, standing.bossID, standing.level),
+              std::tuple(API::RankRounds.most, 26, API::RankLevels.most));
+
+    std::string beyondItsNumber = ToJson(API::RankData{.uid = "hero", .deviceID = "phone", .attack = "1"});
+    beyondItsNumber.replace(beyondItsNumber.find(R"("round":0)"), 9, R"("round":2147483648)");
+    EXPECT_EQ(
+        Post(API::RequestTop{Util::AesEncryptor_Base64(beyondItsNumber, BuildSettings::RankKey)}).status,
+        400);
 }
 
 TEST_F(LocalServicesTest, EachBoardHasItsOwnOrderAndShowsOnlyFiveMembers) {
