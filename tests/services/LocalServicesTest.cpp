@@ -8,16 +8,76 @@
 #include "services/TestServices.h"
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <latch>
+#include <thread>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
 const std::string Accepted = "(accepted)";
+
+/// Connections that each send the header of a request a byte at a time, at a pace that would take minutes.
+class SlowClients {
+public:
+    SlowClients(int port, int count) : started(1) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (int index = 0; index < count; ++index) {
+            sockets.push_back(::socket(AF_INET, SOCK_STREAM, 0));
+            if (connect(sockets.back(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+                throw std::runtime_error("cannot connect");
+        }
+        trickler = std::jthread([this](const std::stop_token& stop) { Trickle(stop); });
+        started.wait();
+    }
+
+    ~SlowClients() {
+        trickler.request_stop();
+        trickler.join();
+        for (const int socket : sockets)
+            close(socket);
+    }
+
+    /// How many the server has neither answered nor closed.
+    int Waiting() const {
+        return static_cast<int>(std::ranges::count_if(sockets, [](int socket) {
+            char byte = 0;
+            return recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) < 0 && errno == EAGAIN;
+        }));
+    }
+
+private:
+    static constexpr auto ByteInterval = 50ms;
+    /// Sent to every connection before the test goes on.
+    static constexpr size_t FirstBytes = 3;
+
+    void Trickle(const std::stop_token& stop) {
+        const std::string header =
+            "GET /getSysTime.do HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + std::string(4000, 'x') + "\r\n\r\n";
+        for (size_t sent = 0; sent < header.size() && !stop.stop_requested(); ++sent) {
+            for (const int socket : sockets)
+                send(socket, &header[sent], 1, MSG_NOSIGNAL);
+            if (sent + 1 == FirstBytes)
+                started.count_down();
+            std::this_thread::sleep_for(ByteInterval);
+        }
+    }
+
+    std::vector<int> sockets;
+    std::latch started;
+    std::jthread trickler;
+};
 
 class LocalServicesTest : public testing::Test, public TestServices {
 protected:
@@ -56,6 +116,8 @@ protected:
         record.level = std::max(record.level, API::RankLevels.least);
         return SubmitAsIs(record);
     }
+
+    int Port() const { return std::stoi(Url().substr(Url().rfind(':') + 1)); }
 
     std::vector<std::string> NamesOn(int32_t board) const {
         std::vector<std::string> names;
@@ -306,8 +368,28 @@ TEST_F(LocalServicesTest, ADamagedDatabaseStopsOnlyWhatNeedsItAndIsLeftAsItIs) {
 }
 
 TEST_F(LocalServicesTest, APortThatIsTakenIsReported) {
-    const int port = std::stoi(Url().substr(Url().rfind(':') + 1));
-    EXPECT_THROW(LocalServices({.dataDir = folder.path, .port = port}), std::runtime_error);
+    EXPECT_THROW(LocalServices({.dataDir = folder.path, .port = Port()}), std::runtime_error);
+}
+
+TEST_F(LocalServicesTest, ClientsThatSendAByteAtATimeHoldUpNobodyAndAreCutOff) {
+    constexpr int SlowClientCount = 32;
+    const SlowClients slow(Port(), SlowClientCount);
+    httplib::Client client(Url());
+    // Far beyond what an answer takes, and far short of the minutes that the slow clients would take.
+    client.set_read_timeout(10s);
+
+    const auto sent = std::chrono::steady_clock::now();
+    const httplib::Result answer = client.Get("/getSysTime.do");
+    const auto took = std::chrono::steady_clock::now() - sent;
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_EQ(slow.Waiting(), SlowClientCount) << "answered only once the slow clients had been cut off";
+    EXPECT_LT(took, 1s);
+
+    const auto giveUp = std::chrono::steady_clock::now() + 60s;
+    while (slow.Waiting() > 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(slow.Waiting(), 0) << "slow clients hold their workers for good";
 }
 
 } // namespace
