@@ -35,7 +35,11 @@ StoredPassword NewPassword(const std::string& password) {
     return {salt, HashPassword(password, salt)};
 }
 
-void RequirePassword(const Context& context, const std::string& account, const std::string& password) {
+constexpr const char* WrongPassword = "账号或密码错误";
+
+/// Returns the stored hash that the password matched. A request that goes on must find it still stored, in
+/// its own transaction: the password may have changed while it was hashing.
+std::string RequirePassword(const Context& context, const std::string& account, const std::string& password) {
     StoredPassword stored;
     {
         Database database(context);
@@ -44,7 +48,13 @@ void RequirePassword(const Context& context, const std::string& account, const s
             stored = {row.getColumn("salt").getString(), row.getColumn("hash").getString()};
     }
     if (!AreSameSecret(HashPassword(password, stored.salt), stored.hash))
-        throw Refusal("账号或密码错误");
+        throw Refusal(WrongPassword);
+    return stored.hash;
+}
+
+void RequireUnchanged(Database& database, const std::string& account, const std::string& hash) {
+    if (!database.Finds("select 1 from account where name = ? and hash = ?", account, Blob{hash}))
+        throw Refusal(WrongPassword);
 }
 
 /// The name and the face are those of the character's last rank record.
@@ -87,8 +97,9 @@ API::RegisterResponse Register(const Context& context, const API::RegisterReques
 
 API::LoginResponse Login(const Context& context, const API::LoginRequest& request) {
     RequireID(request.deviceID);
-    RequirePassword(context, request.account, request.password);
+    const std::string hash = RequirePassword(context, request.account, request.password);
     Database database(context);
+    RequireUnchanged(database, request.account, hash);
     database.Run("insert or ignore into login values (?, ?)", request.account, request.deviceID);
     database.Run("update account set lastLoginDeviceID = ? where name = ?", request.deviceID,
                  request.account);
@@ -99,11 +110,15 @@ API::LoginResponse Login(const Context& context, const API::LoginRequest& reques
 
 API::ChangePasswordResponse ChangePassword(const Context& context,
                                            const API::ChangePasswordRequest& request) {
-    RequirePassword(context, request.account, request.oldPassword);
+    const std::string oldHash = RequirePassword(context, request.account, request.oldPassword);
     const StoredPassword password = NewPassword(request.newPasswrod);
     Database database(context);
+    RequireUnchanged(database, request.account, oldHash);
     database.Run("update account set salt = ?, hash = ? where name = ?", Blob{password.salt},
                  Blob{password.hash}, request.account);
+    // Whoever knew the old password may have used it to log in. The request names no device, so the one
+    // that made the change has to log in again as well.
+    database.Run("delete from login where account = ?", request.account);
     database.Commit();
     return {};
 }

@@ -8,6 +8,7 @@ namespace Services {
 
 API::RegisterResponse Register(const Context& context, const API::RegisterRequest& request);
 API::LoginResponse Login(const Context& context, const API::LoginRequest& request);
+/// Ends every login of the account, that of the device which asks included.
 API::ChangePasswordResponse ChangePassword(const Context& context, const API::ChangePasswordRequest& request);
 /// Ends any earlier binding of the account, and of the character.
 API::BindUidResponse BindUid(const Context& context, const API::BindUidRequest& request);

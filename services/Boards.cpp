@@ -34,7 +34,9 @@ API::RankData Decrypt(const API::RequestTop& request) {
     auto record = FromJson<API::RankData>(DecryptBase64(request.data, BuildSettings::RankKey).value_or(""));
     const bool isAttackNumber =
         !record.attack.empty() && record.attack.find_first_not_of("0123456789") == std::string::npos;
-    if (!isAttackNumber || record.name.size() > MaxNameBytes)
+    const bool isReachable = API::RankBossIDs.Hold(record.bossID) && API::RankRounds.Hold(record.round) &&
+                             API::RankLevels.Hold(record.level);
+    if (!isAttackNumber || !isReachable || record.name.size() > MaxNameBytes)
         throw Refusal("排行数据有误");
     return record;
 }

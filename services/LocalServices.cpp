@@ -1,15 +1,13 @@
 #include "services/LocalServices.h"
 
+#include "services/BoundedServer.h"
 #include "services/Routes.h"
 
 #include <fmt/core.h>
-#include <httplib.h>
 
 #include <thread>
 
 namespace {
-
-constexpr size_t WorkerThreads = 4;
 
 int64_t MachineTime() {
     using namespace std::chrono;
@@ -29,9 +27,6 @@ public:
     explicit Server(Options given) : options(std::move(given)) {
         if (!options.now)
             options.now = MachineTime;
-        http.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
-        // An idle connection would hold a worker, and with it the end of the game, until it timed out.
-        http.set_keep_alive_max_count(1);
         http.set_socket_options(ReuseAddress);
         Services::AddRoutes(http, options);
         Listen();
@@ -46,10 +41,7 @@ public:
 
 private:
     void Listen() {
-        if (options.port == 0)
-            options.port = http.bind_to_any_port(options.host);
-        else if (!http.bind_to_port(options.host, options.port))
-            options.port = -1;
+        options.port = http.Bind(options.host, options.port);
         if (options.port < 0)
             throw std::runtime_error("cannot listen on " + options.host);
         listener = std::thread([this] { http.listen_after_bind(); });
@@ -59,7 +51,7 @@ private:
     }
 
     Options options;
-    httplib::Server http;
+    Services::BoundedServer http;
     std::thread listener;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,21 @@ struct RankData {
 
     void Serialize(Archive& archive);
 };
+
+/// The values between `least` and `most`, both included.
+template <class Number>
+struct Bounds {
+    Number least;
+    Number most;
+
+    constexpr bool Hold(Number value) const { return value >= least && value <= most; }
+};
+
+// What a rank record can hold: a boss of a round, and the round and the lead's level as the game counts them
+// from a new character on. It never lowers them, and stops where their numbers are full.
+inline constexpr Bounds<int32_t> RankBossIDs{1, 26};
+inline constexpr Bounds<int32_t> RankRounds{0, std::numeric_limits<int32_t>::max()};
+inline constexpr Bounds<int64_t> RankLevels{1, std::numeric_limits<int64_t>::max()};
 
 /// `data` is an encrypted RankData.
 struct RequestTop {

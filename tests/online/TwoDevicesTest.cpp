@@ -74,4 +74,30 @@ TEST(TwoDevices, ShareTheBoardsAndCarryACharacterFromOneToTheOther) {
     EXPECT_EQ(ToJson(*Global::heroModel), party);
 }
 
+TEST(TwoDevices, ANewPasswordMakesEveryDeviceLogInAgain) {
+    const TestServices services;
+    Device phone("phone", services);
+    MakeLateGame();
+    phone.Do(Account::Register("player", "pw", "pw", Toast));
+    phone.Do(Account::Login("player", "pw", Toast));
+    ASSERT_EQ(phone.Do(Account::AskToBind(Account::Charas().at(0), Toast)), "绑定成功");
+    Util::writeSave();
+    Util::PutCloudSave();
+    phone.Do();
+    const std::string uid = Global::userModel->UID;
+    ASSERT_EQ(services.Call(API::LoginRequest{"player", "pw", "tablet"}).code, API::Success);
+
+    EXPECT_EQ(phone.Do(Account::ChangePassword("pw", "new", "new", Toast)), "变更密码成功");
+    EXPECT_EQ(services.Call(API::GetCloudSaveRequest{"tablet", uid, "player"}).message,
+              "请先在本设备登录该账号");
+    Util::GetCloudSave();
+    EXPECT_EQ(phone.Do(), "操作失败:请先在本设备登录该账号");
+    const CloudChara current = Account::Charas().at(0);
+    EXPECT_EQ(phone.Do(Account::BindChara(current, Toast)), "操作失败:请先在本设备登录该账号");
+    EXPECT_EQ(phone.Do(Account::Login("player", "pw", Toast)), "操作失败:账号或密码错误");
+
+    EXPECT_EQ(phone.Do(Account::Login("player", "new", Toast)), "");
+    EXPECT_EQ(phone.Do(Account::BindChara(current, Toast)), "绑定成功");
+}
+
 } // namespace

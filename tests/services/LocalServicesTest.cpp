@@ -1,20 +1,83 @@
 #include "BuildSettings.h"
 #include "core/API.h"
+#include "core/Define.h"
+#include "core/UserModel.h"
+#include "heroes/Hero.h"
 #include "online/RankService.h"
 #include "platform/Files.h"
 #include "services/TestServices.h"
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <latch>
+#include <thread>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
 const std::string Accepted = "(accepted)";
+
+/// Connections that each send the header of a request a byte at a time, at a pace that would take minutes.
+class SlowClients {
+public:
+    SlowClients(int port, int count) : started(1) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (int index = 0; index < count; ++index) {
+            sockets.push_back(::socket(AF_INET, SOCK_STREAM, 0));
+            if (connect(sockets.back(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+                throw std::runtime_error("cannot connect");
+        }
+        trickler = std::jthread([this](const std::stop_token& stop) { Trickle(stop); });
+        started.wait();
+    }
+
+    ~SlowClients() {
+        trickler.request_stop();
+        trickler.join();
+        for (const int socket : sockets)
+            close(socket);
+    }
+
+    /// How many the server has neither answered nor closed.
+    int Waiting() const {
+        return static_cast<int>(std::ranges::count_if(sockets, [](int socket) {
+            char byte = 0;
+            return recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) < 0 && errno == EAGAIN;
+        }));
+    }
+
+private:
+    static constexpr auto ByteInterval = 50ms;
+    /// Sent to every connection before the test goes on.
+    static constexpr size_t FirstBytes = 3;
+
+    void Trickle(const std::stop_token& stop) {
+        const std::string header =
+            "GET /getSysTime.do HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + std::string(4000, 'x') + "\r\n\r\n";
+        for (size_t sent = 0; sent < header.size() && !stop.stop_requested(); ++sent) {
+            for (const int socket : sockets)
+                send(socket, &header[sent], 1, MSG_NOSIGNAL);
+            if (sent + 1 == FirstBytes)
+                started.count_down();
+            std::this_thread::sleep_for(ByteInterval);
+        }
+    }
+
+    std::vector<int> sockets;
+    std::latch started;
+    std::jthread trickler;
+};
 
 class LocalServicesTest : public testing::Test, public TestServices {
 protected:
@@ -39,13 +102,22 @@ protected:
         return Store("PUT", uid, Call(API::PutCloudSaveRequest{device, uid}).sign, bytes).status;
     }
 
+    std::string SubmitAsIs(const API::RankData& record) const {
+        return Verdict(API::RequestTop{Util::AesEncryptor_Base64(ToJson(record), BuildSettings::RankKey)});
+    }
+
+    /// Fills in what every game sends.
     std::string Submit(API::RankData record) const {
         if (record.deviceID.empty())
             record.deviceID = "device-of-" + record.uid;
         if (record.attack.empty())
             record.attack = "1";
-        return Verdict(API::RequestTop{Util::AesEncryptor_Base64(ToJson(record), BuildSettings::RankKey)});
+        record.bossID = std::max(record.bossID, API::RankBossIDs.least);
+        record.level = std::max(record.level, API::RankLevels.least);
+        return SubmitAsIs(record);
     }
+
+    int Port() const { return std::stoi(Url().substr(Url().rfind(':') + 1)); }
 
     std::vector<std::string> NamesOn(int32_t board) const {
         std::vector<std::string> names;
@@ -90,6 +162,42 @@ TEST_F(LocalServicesTest, AnAccountOpensOnlyToItsCurrentPassword) {
     EXPECT_EQ(Verdict(API::LoginRequest{account, "second-secret", "0123456789abcdef"}), Accepted);
     EXPECT_EQ(Call(API::GetAccountInfoRequest{account}).lastLoginDeviceID, "************cdef");
     EXPECT_THAT(Files::Read(File("services.db")), Not(HasSubstr("-secret")));
+}
+
+TEST_F(LocalServicesTest, ANewPasswordEndsEveryLoginMadeWithTheOld) {
+    ASSERT_EQ(Upload("hero", "phone", "save"), 200);
+    LogIn("owner1", "phone");
+    ASSERT_EQ(Verdict(API::BindUidRequest{"owner1", "hero", "phone"}), Accepted);
+    LogIn("owner1", "tablet");
+    const auto restore = [&](const std::string& device) {
+        return Verdict(API::GetCloudSaveRequest{device, "hero", "owner1"});
+    };
+    const auto upload = [&](const std::string& device) {
+        return Verdict(API::PutCloudSaveRequest{device, "hero"});
+    };
+    const auto rank = [&](const std::string& device) { return Submit({.uid = "hero", .deviceID = device}); };
+    ASSERT_EQ(restore("tablet"), Accepted);
+    ASSERT_EQ(upload("tablet"), Accepted);
+    ASSERT_EQ(rank("tablet"), Accepted);
+
+    ASSERT_EQ(Verdict(API::ChangePasswordRequest{"owner1", "secret", "changed"}), Accepted);
+    for (const char* device : {"tablet", "phone"}) {
+        EXPECT_EQ(restore(device), "请先在本设备登录该账号") << device;
+        EXPECT_EQ(Verdict(API::BindUidRequest{"owner1", "hero", device}), "请先在本设备登录该账号") << device;
+    }
+    EXPECT_EQ(upload("tablet"), "该角色不属于本设备");
+    EXPECT_EQ(rank("tablet"), "该角色不属于本设备");
+    EXPECT_EQ(Verdict(API::QueryCloudSaveRequest{"tablet", "hero"}), "该角色不属于本设备");
+    // The character's own device needs no login for its own character.
+    EXPECT_EQ(upload("phone"), Accepted);
+    EXPECT_EQ(rank("phone"), Accepted);
+
+    EXPECT_EQ(Verdict(API::LoginRequest{"owner1", "secret", "tablet"}), "账号或密码错误");
+    EXPECT_EQ(Verdict(API::ChangePasswordRequest{"owner1", "secret", "again"}), "账号或密码错误");
+    EXPECT_EQ(Verdict(API::LoginRequest{"owner1", "changed", "tablet"}), Accepted);
+    EXPECT_EQ(restore("tablet"), Accepted);
+    EXPECT_EQ(upload("tablet"), Accepted);
+    EXPECT_EQ(rank("tablet"), Accepted);
 }
 
 TEST_F(LocalServicesTest, AStrangerCanNeitherReadNorOverwriteACharacter) {
@@ -166,6 +274,45 @@ TEST_F(LocalServicesTest, AUidIsNeverAPathAndBodiesAreLimited) {
     EXPECT_EQ(Submit({.uid = "hero", .attack = "1e9"}), "排行数据有误");
 }
 
+// The game's own counters, which the bounds of a rank record follow.
+static_assert(API::RankBossIDs.most == Define::BossesPerRound);
+static_assert(std::is_same_v<decltype(UserModel::round), decltype(API::RankRounds.most)>);
+static_assert(std::is_same_v<decltype(Hero::level), decltype(API::RankLevels.most)>);
+
+TEST_F(LocalServicesTest, ARankRecordBeyondWhatTheGameCanReachIsRefused) {
+    const std::string wrong = "排行数据有误";
+    const struct {
+        int32_t round;
+        int32_t bossID;
+        int64_t level;
+        std::string verdict;
+    } cases[] = {
+        {0, 1, 1, Accepted},  {API::RankRounds.most, 26, API::RankLevels.most, Accepted},
+        {-1, 26, 100, wrong}, {std::numeric_limits<int32_t>::min(), 26, 100, wrong},
+        {5, 0, 100, wrong},   {5, -3, 100, wrong},
+        {5, 27, 100, wrong},  {5, 26, 0, wrong},
+        {5, 26, -1, wrong},
+    };
+    for (const auto& [round, bossID, level, verdict] : cases) {
+        const API::RankData record{.uid = "hero",
+                                   .deviceID = "phone",
+                                   .round = round,
+                                   .bossID = bossID,
+                                   .level = level,
+                                   .attack = "1"};
+        EXPECT_EQ(SubmitAsIs(record), verdict) << round << " " << bossID << " " << level;
+    }
+    const API::RankData standing = Call(API::RequestRankList{"hero", "phone", 2}).listData.at(0);
+    EXPECT_EQ(std::tie(standing.round, standing.bossID, standing.level),
+              std::tuple(API::RankRounds.most, 26, API::RankLevels.most));
+
+    std::string beyondItsNumber = ToJson(API::RankData{.uid = "hero", .deviceID = "phone", .attack = "1"});
+    beyondItsNumber.replace(beyondItsNumber.find(R"("round":0)"), 9, R"("round":2147483648)");
+    EXPECT_EQ(
+        Post(API::RequestTop{Util::AesEncryptor_Base64(beyondItsNumber, BuildSettings::RankKey)}).status,
+        400);
+}
+
 TEST_F(LocalServicesTest, EachBoardHasItsOwnOrderAndShowsOnlyFiveMembers) {
     const int32_t now = Util::DateTimeToTimestamp(TestMachine::StartTime());
     const int32_t weekAgo = now - 7 * GameTime::Day;
@@ -221,8 +368,28 @@ TEST_F(LocalServicesTest, ADamagedDatabaseStopsOnlyWhatNeedsItAndIsLeftAsItIs) {
 }
 
 TEST_F(LocalServicesTest, APortThatIsTakenIsReported) {
-    const int port = std::stoi(Url().substr(Url().rfind(':') + 1));
-    EXPECT_THROW(LocalServices({.dataDir = folder.path, .port = port}), std::runtime_error);
+    EXPECT_THROW(LocalServices({.dataDir = folder.path, .port = Port()}), std::runtime_error);
+}
+
+TEST_F(LocalServicesTest, ClientsThatSendAByteAtATimeHoldUpNobodyAndAreCutOff) {
+    constexpr int SlowClientCount = 32;
+    const SlowClients slow(Port(), SlowClientCount);
+    httplib::Client client(Url());
+    // Far beyond what an answer takes, and far short of the minutes that the slow clients would take.
+    client.set_read_timeout(10s);
+
+    const auto sent = std::chrono::steady_clock::now();
+    const httplib::Result answer = client.Get("/getSysTime.do");
+    const auto took = std::chrono::steady_clock::now() - sent;
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_EQ(slow.Waiting(), SlowClientCount) << "answered only once the slow clients had been cut off";
+    EXPECT_LT(took, 1s);
+
+    const auto giveUp = std::chrono::steady_clock::now() + 60s;
+    while (slow.Waiting() > 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(slow.Waiting(), 0) << "slow clients hold their workers for good";
 }
 
 } // namespace

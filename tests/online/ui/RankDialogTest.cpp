@@ -37,7 +37,7 @@ TEST_F(RankDialogTest, ShowsEachBoardAndOpensOnTheLastOne) {
                    .charaCreateTime = Util::DateTimeToTimestamp(TestMachine::StartTime()),
                    .attack = "1"});
     }
-    AddPlayer({.headImgID = 9999, .name = "异客", .bossID = -1, .attack = "1"});
+    AddPlayer({.headImgID = 9999, .name = "异客", .attack = "1"});
     StartFromSave([] { MakeLateGame(); });
 
     ui->Tap("UI/Layout/RightSideBar/Rank/Button");
