@@ -16,10 +16,13 @@
 namespace {
 
 using Quad = QtTextLayer::Quad;
+using Copy = QtTextLayer::Copy;
 
 constexpr float RiseSeconds = 2;
 constexpr float FadeSeconds = 1;
 constexpr int FadeSteps = 16;
+/// Pictures that no text shows any more, which may wait a while before they are forgotten.
+constexpr size_t SparePictures = 64;
 /// Moments of the rise at which a text is kept inside its bounds.
 constexpr int ReachSamples = 400;
 
@@ -56,14 +59,13 @@ QRectF Outline(std::span<const Quad> glyphs) {
     return outline;
 }
 
-/// Draws the quads under the software renderer.
+/// Copies the finished texts under the software renderer.
 class PainterNode final : public QSGRenderNode {
 public:
     explicit PainterNode(QQuickWindow& shownIn) : window(shownIn) {}
 
-    void Show(const QImage& image, const std::vector<Quad>& shown, double scale, const QRectF& area) {
-        atlas = image;
-        quads = shown;
+    void Show(const std::vector<Copy>& shown, double scale, const QRectF& area) {
+        copies = shown;
         pixelScale = scale;
         bounds = area;
         markDirty(DirtyMaterial);
@@ -84,15 +86,20 @@ private:
         painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio).translate(origin.x(), origin.y()));
         painter.setClipRect(QRectF({}, bounds.size() * pixelScale).toRect(), Qt::IntersectClip);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, false);
-        for (const Quad& quad : quads) {
-            painter.setOpacity(quad.opacity * inheritedOpacity());
-            painter.drawImage(quad.target, atlas, quad.source);
+        // Neighbours mostly share their opacity, and setting it is not free.
+        double opacity = -1;
+        for (const Copy& copy : copies) {
+            if (copy.opacity != opacity)
+                painter.setOpacity((opacity = copy.opacity) * inheritedOpacity());
+            if (copy.target.size() == copy.picture.size())
+                painter.drawImage(copy.target.topLeft(), copy.picture);
+            else
+                painter.drawImage(copy.target, copy.picture);
         }
     }
 
     QQuickWindow& window;
-    QImage atlas;
-    std::vector<Quad> quads;
+    std::vector<Copy> copies;
     double pixelScale = 1;
     QRectF bounds;
 };
@@ -184,28 +191,43 @@ QString QtTextLayer::NewestText() const {
     return floaters.empty() ? QString() : ToQt(floaters.back().text.text);
 }
 
-void QtTextLayer::updatePolish() {
-    const double scale = mapRectToScene({0, 0, 1, 1}).width() * window()->effectiveDevicePixelRatio();
-    if (!qFuzzyCompare(scale, pixelScale) || atlas.IsFull()) {
-        pixelScale = scale;
-        atlas = GlyphAtlas(fontFamily, outline);
-        for (Floater& floater : floaters)
-            floater.glyphs.clear();
-    }
-    quads.clear();
-    for (Floater& floater : floaters) {
-        if (floater.glyphs.empty()) {
-            Typeset(floater);
-            Confine(floater);
-        }
-        Place(floater);
-    }
+bool QtTextLayer::IsSoftware() const {
+    return window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
 }
 
-void QtTextLayer::Typeset(Floater& floater) {
-    const int size = std::max(1, qRound(fontSize * pixelScale * (floater.text.pops ? PoppedScale : 1)));
-    const GlyphAtlas::Style style{QColor(ToQt(floater.text.color)).rgb(), size};
-    const QStringList lines = ToQt(floater.text.text).split('\n');
+void QtTextLayer::updatePolish() {
+    const double scale = mapRectToScene({0, 0, 1, 1}).width() * window()->effectiveDevicePixelRatio();
+    if (!qFuzzyCompare(scale, pixelScale) || atlas.IsFull() || IsSoftware() != isPainted) {
+        pixelScale = scale;
+        isPainted = IsSoftware();
+        atlas = GlyphAtlas(fontFamily, outline);
+        pictures.clear();
+        for (Floater& floater : floaters) {
+            floater.glyphs.clear();
+            floater.picture.reset();
+        }
+    }
+    quads.clear();
+    copies.clear();
+    for (Floater& floater : floaters) {
+        if (floater.glyphs.empty()) {
+            floater.glyphs = Typeset(floater.text);
+            Confine(floater);
+        }
+        if (isPainted && !floater.picture)
+            floater.picture = PictureOf(floater.text, floater.glyphs);
+        Place(floater);
+    }
+    // Each live text holds at most one picture, so this keeps the forgotten ones few.
+    if (pictures.size() > 2 * floaters.size() + SparePictures)
+        std::erase_if(pictures, [](const auto& entry) { return entry.second.expired(); });
+}
+
+std::vector<Quad> QtTextLayer::Typeset(const FloatingText& text) {
+    std::vector<Quad> glyphs;
+    const int size = std::max(1, qRound(fontSize * pixelScale * (text.pops ? PoppedScale : 1)));
+    const GlyphAtlas::Style style{QColor(ToQt(text.color)).rgb(), size};
+    const QStringList lines = ToQt(text.text).split('\n');
     double top = -LineHeight * size * static_cast<double>(lines.size()) / 2;
     for (const QString& line : lines) {
         const std::u32string characters = line.toStdU32String();
@@ -215,11 +237,34 @@ void QtTextLayer::Typeset(Floater& floater) {
         pen.rx() /= 2;
         for (const char32_t character : characters) {
             const GlyphAtlas::Glyph& glyph = atlas.Get(character, style);
-            floater.glyphs.push_back({glyph.source, QRect(pen + glyph.offset, glyph.source.size())});
+            glyphs.push_back({glyph.source, QRect(pen + glyph.offset, glyph.source.size())});
             pen.rx() += glyph.advance;
         }
         top += LineHeight * size;
     }
+    return glyphs;
+}
+
+std::shared_ptr<const QtTextLayer::Picture> QtTextLayer::PictureOf(const FloatingText& text,
+                                                                   std::span<const Quad> glyphs) {
+    std::weak_ptr<const Picture>& cached = pictures[{text.text, text.color, text.pops}];
+    if (std::shared_ptr<const Picture> shared = cached.lock())
+        return shared;
+
+    QRect bounds;
+    for (const Quad& glyph : glyphs)
+        bounds |= glyph.target.toRect();
+    auto picture = std::make_shared<Picture>(
+        Picture{QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied), bounds.topLeft()});
+    cached = picture;
+    if (bounds.isEmpty())
+        return picture;
+    picture->image.fill(Qt::transparent);
+    QPainter painter(&picture->image);
+    painter.translate(-bounds.topLeft());
+    for (const Quad& glyph : glyphs)
+        painter.drawImage(glyph.target.topLeft(), atlas.Image(), glyph.source);
+    return picture;
 }
 
 /// Keeps the text inside its bounds at every moment of its life: at its widest as it pops, at its foot as it
@@ -290,15 +335,24 @@ void QtTextLayer::Place(const Floater& floater) {
     const double scale = pose.scale;
     const double faded = std::max(0.0f, floater.age - RiseSeconds) / FadeSeconds;
     const double opacity = 1 - std::floor(faded * FadeSteps) / FadeSteps;
+    if (isPainted) {
+        const Picture& picture = *floater.picture;
+        if (!picture.image.isNull())
+            copies.push_back(
+                {picture.image,
+                 {centre + QPointF(picture.offset) * scale, QSizeF(picture.image.size()) * scale},
+                 opacity});
+        return;
+    }
     for (const Quad& glyph : floater.glyphs)
         quads.push_back(
             {glyph.source, {centre + glyph.target.topLeft() * scale, glyph.target.size() * scale}, opacity});
 }
 
 QSGNode* QtTextLayer::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
-    if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+    if (IsSoftware()) {
         auto* node = oldNode ? static_cast<PainterNode*>(oldNode) : new PainterNode(*window());
-        node->Show(atlas.Image(), quads, pixelScale, boundingRect());
+        node->Show(copies, pixelScale, boundingRect());
         return node;
     }
     auto* node = oldNode ? static_cast<BatchesNode*>(oldNode) : new BatchesNode(*window());

@@ -6,9 +6,14 @@
 #include <QQuickItem>
 
 #include <deque>
+#include <map>
+#include <memory>
+#include <span>
+#include <tuple>
 
-/// The TextLayer of templates. However many texts float in it, it is one item, which copies their characters
-/// from a GlyphAtlas: pixel for pixel in the software renderer, and as a few batches of quads on a GPU.
+/// The TextLayer of templates. However many texts float in it, it is one item. Their characters come from a
+/// GlyphAtlas: on a GPU as a few batches of quads, and in the software renderer put together once into a
+/// picture for each text, since a text never changes and one copy costs the painter far less than ten.
 class QtTextLayer : public QQuickItem, public TextLayer {
     Q_OBJECT
     Q_PROPERTY(QString fontFamily MEMBER fontFamily)
@@ -27,6 +32,13 @@ public:
         double opacity = 1;
     };
 
+    /// A finished text, and where it goes, in the screen's pixels.
+    struct Copy {
+        QImage picture;
+        QRectF target;
+        double opacity = 1;
+    };
+
     explicit QtTextLayer(QQuickItem* parent = nullptr);
 
     void Add(const FloatingText& text) override;
@@ -34,11 +46,20 @@ public:
     std::vector<Rect> Extents() const override;
 
 private:
+    /// A text's glyphs put together, at the size that it settles on.
+    struct Picture {
+        QImage image;
+        /// From the text's centre to the top left corner.
+        QPoint offset;
+    };
+
     struct Floater {
         FloatingText text;
         float age = 0;
         /// Around its centre, at the size that it settles on. Empty until it is first drawn.
         std::vector<Quad> glyphs;
+        /// In the software renderer; null until it is first drawn.
+        std::shared_ptr<const Picture> picture;
         /// Around its centre, in the screen's pixels, at the size that it settles on.
         QRectF outline;
         /// Below 1 for a text that is too large for its bounds.
@@ -53,9 +74,11 @@ private:
     int Count() const { return static_cast<int>(floaters.size()); }
     QString NewestText() const;
 
+    bool IsSoftware() const;
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
-    void Typeset(Floater& floater);
+    std::vector<Quad> Typeset(const FloatingText& text);
+    std::shared_ptr<const Picture> PictureOf(const FloatingText& text, std::span<const Quad> glyphs);
     void Confine(Floater& floater) const;
     Pose PoseOf(const Floater& floater) const;
     void Place(const Floater& floater);
@@ -69,5 +92,11 @@ private:
     GlyphAtlas atlas;
     /// The screen's pixels to a unit, which the atlas has been drawn for.
     double pixelScale = 0;
+    /// Whether the texts are drawn as pictures, in the software renderer, or as glyphs.
+    bool isPainted = false;
+    /// Hits of one hero often read alike, and a picture that many texts share stays in the processor's cache.
+    /// By text, colour and whether it pops; a picture lives as long as a text shows it.
+    std::map<std::tuple<std::string, std::string, bool>, std::weak_ptr<const Picture>> pictures;
     std::vector<Quad> quads;
+    std::vector<Copy> copies;
 };

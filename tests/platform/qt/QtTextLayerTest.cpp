@@ -1,0 +1,78 @@
+#include "platform/ui/Stage.h"
+#include "support/TempDir.h"
+#include "widgets/Gallery.h"
+
+#include <QImage>
+
+namespace {
+
+/// Below the gallery's controls, where the screen shows nothing else.
+constexpr double LayerTop = 600;
+
+/// Where the layer shows the red of a crit, in the screen's pixels.
+QRect RedPart(const QImage& screen) {
+    QRect red;
+    for (int y = static_cast<int>(LayerTop); y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            const QColor pixel = screen.pixelColor(x, y);
+            if (pixel.red() > 180 && pixel.green() < 90 && pixel.blue() < 90)
+                red |= QRect(x, y, 1, 1);
+        }
+    }
+    return red;
+}
+
+class QtTextLayerTest : public GalleryTest {
+protected:
+    QtTextLayerTest() {
+        layer.Set("y", LayerTop);
+        layer.Set("width", 750.0);
+        layer.Set("height", 600.0);
+    }
+
+    QRect Drawn() {
+        const std::string file = folder.path + "/screen.png";
+        ui->Shot(file);
+        return RedPart(QImage(QString::fromStdString(file)));
+    }
+
+    void Age(float seconds) {
+        layer.Advance(seconds);
+        ui->Wait(0);
+    }
+
+    TempDir folder;
+    FloatingTexts layer = Stage::Current().Scene().Instantiate("Prefabs/FloatHurt").As<FloatingTexts>();
+};
+
+TEST_F(QtTextLayerTest, AFinishedTextIsOnlyMovedSwelledAndFaded) {
+    constexpr double Rise = 100;
+    layer.Add({"王晓桐\n86.12亿", "red", {200, 400}, Rise, true});
+    Age(0.15f);
+    const QRect peak = Drawn();
+    Age(0.85f);
+    const QRect settled = Drawn();
+    ASSERT_FALSE(settled.isEmpty());
+    // It swells to 2 and settles on 1.5, about its centre, and has risen halfway.
+    EXPECT_NEAR(static_cast<double>(peak.width()) / settled.width(), 2 / 1.5, 0.05);
+    EXPECT_NEAR(peak.center().x(), settled.center().x(), 2);
+    EXPECT_NEAR(peak.center().y() - settled.center().y(), Rise * (1 - 0.15) / 2, 3);
+
+    // The same text again, elsewhere, looks the same, and lags half a rise behind the first.
+    layer.Add({"王晓桐\n86.12亿", "red", {500, 400}, Rise, true});
+    Age(1);
+    const QRect both = Drawn();
+    EXPECT_EQ(both.width(), 500 - 200 + settled.width());
+    EXPECT_EQ(both.height(), settled.height() + static_cast<int>(Rise / 2));
+
+    Age(1); // the first is gone, and the second has risen as far
+    const QRect second = Drawn();
+    EXPECT_EQ(second.size(), settled.size());
+    EXPECT_EQ(second.left(), both.right() - settled.width() + 1);
+    EXPECT_EQ(second.top(), settled.top() - static_cast<int>(Rise / 2));
+    Age(1);
+    EXPECT_TRUE(Drawn().isEmpty());
+    EXPECT_EQ(layer.GetNumber("count"), 0);
+}
+
+} // namespace
