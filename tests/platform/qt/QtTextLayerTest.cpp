@@ -4,6 +4,9 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 /// Below the gallery's controls, where the screen shows nothing else.
@@ -20,6 +23,11 @@ QRect RedPart(const QImage& screen) {
         }
     }
     return red;
+}
+
+/// The share of its rise that a text has made at an age: quickly at first, and slowly as it settles.
+double Risen(double age) {
+    return 1 - std::pow(1 - std::min(age, 2.0) / 2, 3);
 }
 
 class QtTextLayerTest : public GalleryTest {
@@ -53,23 +61,24 @@ TEST_F(QtTextLayerTest, AFinishedTextIsOnlyMovedSwelledAndFaded) {
     Age(0.85f);
     const QRect settled = Drawn();
     ASSERT_FALSE(settled.isEmpty());
-    // It swells to 2 and settles on 1.5, about its centre, and has risen halfway.
+    // It swells to 2 and settles on 1.5, upward from its foot, as it rises.
     EXPECT_NEAR(static_cast<double>(peak.width()) / settled.width(), 2 / 1.5, 0.05);
     EXPECT_NEAR(peak.center().x(), settled.center().x(), 2);
-    EXPECT_NEAR(peak.center().y() - settled.center().y(), Rise * (1 - 0.15) / 2, 3);
+    EXPECT_NEAR(peak.bottom() - settled.bottom(), Rise * (Risen(1) - Risen(0.15)), 3);
 
-    // The same text again, elsewhere, looks the same, and lags half a rise behind the first.
+    // The same text again, elsewhere, looks the same, and lags a second behind the first.
     layer.Add({"王晓桐\n86.12亿", "red", {500, 400}, Rise, true});
     Age(1);
     const QRect both = Drawn();
+    const int lag = static_cast<int>(std::lround(Rise * (Risen(2) - Risen(1))));
     EXPECT_EQ(both.width(), 500 - 200 + settled.width());
-    EXPECT_EQ(both.height(), settled.height() + static_cast<int>(Rise / 2));
+    EXPECT_NEAR(both.height(), settled.height() + lag, 1);
 
     Age(1); // the first is gone, and the second has risen as far
     const QRect second = Drawn();
     EXPECT_EQ(second.size(), settled.size());
     EXPECT_EQ(second.left(), both.right() - settled.width() + 1);
-    EXPECT_EQ(second.top(), settled.top() - static_cast<int>(Rise / 2));
+    EXPECT_NEAR(second.top(), settled.top() - lag, 1);
     Age(1);
     EXPECT_TRUE(Drawn().isEmpty());
     EXPECT_EQ(layer.GetNumber("count"), 0);
