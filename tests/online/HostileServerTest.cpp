@@ -77,6 +77,27 @@ TEST_F(HostileServerTest, BrokenRepliesChangeNeitherTheGameNorItsSave) {
                 testing::ElementsAre(Markup::Span{"操作失败:<color=red>{}{0}%s</color>", ""}));
 }
 
+TEST_F(HostileServerTest, ARewardThatCannotBeGrantedAsSentLeavesTheCodeUnused) {
+    const std::string game = SaveFile::Document();
+    const std::string rewards[] = {
+        "",
+        R"("rewardType":0)",
+        R"("rewardType":4)",
+        R"("rewardType":10)",
+        R"("rewardType":3)",
+        R"("rewardType":7)",
+    };
+    for (const std::string& reward : rewards) {
+        SCOPED_TRACE(reward);
+        TakeToasts();
+        ASSERT_TRUE(Redemption::Redeem("gift", [] { ADD_FAILURE() << "granted"; }));
+        http.Answer("/CDK_v2", reward.empty() ? SuccessReply : R"({"code":1000,)" + reward + "}");
+        EXPECT_THAT(TakeToasts(), testing::ElementsAre("失败:奖励内容有误"));
+        EXPECT_FALSE(Redemption::hasExchange("GIFT"));
+        EXPECT_EQ(SaveFile::Document(), game);
+    }
+}
+
 TEST_F(HostileServerTest, ExtremeValuesLeaveAGameThatPlaysAndLoads) {
     const std::string extremes =
         R"("code":1000,"num":2147483647,"moneyNum":")" + std::string(5000, '9') +
