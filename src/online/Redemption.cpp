@@ -73,8 +73,8 @@ std::optional<Equipment> Make(Equipment item, const API::ResponseCDK_Equipment& 
     item.enhanceLevel = record.equipEnhanceLevel;
     const auto props = KeysIn(record.equipBaseProps, EquipmentPropHandlerMap);
     const auto words = KeysIn(record.equipWords, WordSetting::insType);
-    if (!props || !words || !Contains(Define::QualityTypes, item.qualityLevel) || item.level < 0 ||
-        item.enhanceLevel < 0)
+    // The rolls need a known quality; the level must be one before the round raises it.
+    if (!props || !words || !Contains(Define::QualityTypes, item.qualityLevel) || item.level < 0)
         return std::nullopt;
 
     item.InitPrepare();
@@ -86,6 +86,12 @@ std::optional<Equipment> Make(Equipment item, const API::ResponseCDK_Equipment& 
         item.InitWords();
     for (const Define::WordID word : *words)
         item.words2.push_back(WordSetting::insType.at(word));
+    // As a save would be refused with it.
+    try {
+        item.Validate();
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
     return item;
 }
 
