@@ -266,8 +266,11 @@ void BossModel::Validate() const {
     Require(curChooseBossID == 0 || isBoss(curChooseBossID), "unknown chosen boss");
     if (curBossInfo) {
         Require(isBoss(processBossID) && isBoss(curBossInfo->id), "unknown boss");
-        for (const SkillModelItem& skill : curBossInfo->bossSkills)
+        Require(curBossInfo->level >= 0, "a boss of a negative level");
+        for (const SkillModelItem& skill : curBossInfo->bossSkills) {
             RequireBossSkill(skill.id);
+            Require(skill.level >= 0, "a boss skill of a negative level");
+        }
     }
     for (const int32_t id : skillFilter.excludeSkills)
         RequireBossSkill(id);

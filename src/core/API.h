@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -248,9 +249,10 @@ struct ResponseCDK_HeroItem {
     void Serialize(Archive& archive);
 };
 
+/// A reward that lacks its members cannot be granted, so their absence is kept.
 struct ResponseCDK : Response {
-    int32_t rewardType = 0;
-    int32_t num = 0;
+    std::optional<int32_t> rewardType;
+    std::optional<int32_t> num;
     std::string moneyNum;
     std::vector<ResponseCDK_Equipment> equips;
     std::vector<ResponseCDK_HeroItem> heros;

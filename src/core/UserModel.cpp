@@ -76,8 +76,19 @@ void UserModel::Validate() const {
     Require(IsWithin(round, 0, MaxRound) && IsWithin(curRound, 0, round),
             "the profile is in an impossible round");
     Require(std::min({expandBagTimes, expandBossReflushTimes, dailyRewardStep, todayTreatureTimes,
-                      todayMinerDiamond, normalReflushWorldTimes}) >= 0,
+                      todayMinerDiamond, normalReflushWorldTimes, freeAutoAttackTimes, freeDoubleAttackTimes,
+                      dailyFlushBossTimes, totalBossReflushTimes, adNum, playTotalTime, jrt, tjr}) >= 0,
             "the profile has a negative count");
+    for (const DropRecord* record : {&jiNengShangXianShiRecord, &jiNengShangZhuanHuanShiRecord})
+        for (const auto& [way, drops] : *record)
+            Require(drops >= 0, "the profile has a negative count");
+    // A text that is no number counts as 0, as it always has.
+    const auto isNegative = [](const std::string& count) { return Text::ParseInt64(count).value_or(0) < 0; };
+    Require(diamond >= 0 && !isNegative(taiTanShiNum), "the profile has a negative currency");
+    for (const std::string* counter :
+         {&consumeDiamond2, &consumeQiangHuaShi2, &consumeShuaXinQuan2, &consumeJiNengShangXianShi2,
+          &consumeJiNengZhuanHuanShi2, &consumeTaiTanShi, &shendianResetTimes, &maxAttack})
+        Require(!isNegative(*counter), "the profile has a negative count");
     for (const auto& [type, blessing] : zhufu)
         Require(blessing->Type() == type, "a blessing is in the place of another");
 

@@ -215,6 +215,10 @@ void BagModel::Validate() const {
     // The next kill pays it out a few hundred at a time.
     constexpr double MostDropFactor = 1e6;
     Require(dropFactor <= MostDropFactor, "too many set pieces are due");
+    Require(dropFactor >= 0 && dropRand >= 0, "the set drops are in an impossible state");
+    // The save trusts the mirror, and a resource is spent only when there is enough of it.
+    for (const auto& [type, amount] : resourceStore)
+        Require(amount >= 0, "the bag holds a negative amount");
 }
 
 namespace Util {

@@ -177,7 +177,7 @@ struct ShenJiangWord final : BaseWord {
     int32_t PropNum() const override { return enhanceNum; }
 
     void Init(Equipment& equip) override {
-        enhanceNum = Util::RangeRight(5, 20);
+        enhanceNum = Util::RangeRight(5, WordSetting::MostShenJiangEnhance);
         level = GradeOfEpic(enhanceNum);
         equip.maxEnhanceLevel += enhanceNum;
     }

@@ -50,6 +50,9 @@ using EquipmentWord = Polymorphic<IEquipmentWord>;
 /// Which words an item can carry, and how they are shown.
 namespace WordSetting {
 
+/// The most enhancement levels that the master smith's word adds to an item's cap.
+inline constexpr int32_t MostShenJiangEnhance = 20;
+
 /// The ordinary words of each slot.
 extern const std::map<Define::EquipmentType, std::vector<Define::WordID>> range;
 /// Each ordinary word before any roll. A copy is a new word.

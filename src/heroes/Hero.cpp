@@ -235,8 +235,14 @@ void Hero::Validate() const {
             throw std::runtime_error(fmt::format("hero {} has {}", id, fault));
     };
     require(Define::heroQualifyName.contains(qualify), "an unknown quality");
+    // A mailed hero may come at level 0.
+    require(level >= 0 && skillPoint >= 0, "a negative level or skill points");
+    require(lastSkillPointLevel >= 0 && lastSkillPointLevel <= level,
+            "skill points from a level not reached");
+    for (const auto& [prop, value] : baseProp)
+        require(Contains(Define::PropTypes, prop) && value >= 0, "an impossible prop");
     for (const SkillModelItem& skill : heroSkills)
-        require(IsHeroSkillID(skill.id), "an unknown skill");
+        require(IsHeroSkillID(skill.id) && skill.level >= 0 && skill.maxLevel >= 0, "an impossible skill");
     for (const auto& [slot, item] : equipments) {
         item.Validate();
         require(item.type == slot, "an item in the wrong slot");

@@ -36,11 +36,40 @@ void MailModel::Validate() const {
                 throw std::runtime_error("a mail holds a hero that cannot be played");
 }
 
-bool Util::IsPlayable(const API::ResponseCDK_HeroItem& hero) {
-    const auto isKnown = [](const API::ResponseCDK_HeroItem_Skill& skill) {
-        return Contains(Define::SkillIDs, Define::SkillID{skill.skillID}) && skill.skillLevel >= 0 &&
-               skill.maxSkillLevel >= 0;
+namespace {
+
+/// Every mailed hero starts with these, whatever its record says.
+const std::map<Define::PropType, Decimal> MailedBaseProps = {{Define::PropType::Attack, 100},
+                                                             {Define::PropType::SpeedLevel, 0},
+                                                             {Define::PropType::Crit, 5},
+                                                             {Define::PropType::CritHurt, 0}};
+
+} // namespace
+
+Hero Util::RecordedHero(const API::ResponseCDK_HeroItem& record) {
+    Hero hero;
+    hero.id = record.id;
+    hero.name = record.name;
+    hero.headImgID = record.headImgID;
+    hero.sex = Define::Sex{record.sex} == Define::Sex::Female ? Define::Sex::Female : Define::Sex::Male;
+    hero.qualify = Define::HeroQualify{record.qualify};
+    hero.level = record.level;
+    hero.baseProp = MailedBaseProps;
+    for (const API::ResponseCDK_HeroItem_Skill& skill : record.skills)
+        hero.heroSkills.push_back(
+            {.id = skill.skillID, .level = skill.skillLevel, .maxLevel = skill.maxSkillLevel});
+    return hero;
+}
+
+bool Util::IsPlayable(const API::ResponseCDK_HeroItem& record) {
+    const auto isWithinCap = [](const API::ResponseCDK_HeroItem_Skill& skill) {
+        return skill.skillLevel <= skill.maxSkillLevel;
     };
-    return Define::heroQualifyName.contains(Define::HeroQualify{hero.qualify}) && hero.level >= 0 &&
-           hero.skills.size() <= Define::MaxHeroSkillCount && std::ranges::all_of(hero.skills, isKnown);
+    try {
+        RecordedHero(record).Validate();
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    return record.skills.size() <= Define::MaxHeroSkillCount &&
+           std::ranges::all_of(record.skills, isWithinCap);
 }

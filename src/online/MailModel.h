@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/API.h"
+#include "heroes/Hero.h"
 
 #include <cstdint>
 #include <string>
@@ -46,7 +47,12 @@ public:
 
 namespace Util {
 
-/// False for a quality or a skill that the game does not have, too many skills, or a level below zero.
+/// The hero that a record describes, with the base props of every mailed hero. Its id is the server's, and it
+/// has no totals yet.
+Hero RecordedHero(const API::ResponseCDK_HeroItem& record);
+
+/// False for a hero that could not be saved (a quality or a skill that the game does not have, too many
+/// skills, a number below zero), or whose skill is above its cap.
 bool IsPlayable(const API::ResponseCDK_HeroItem& hero);
 
 } // namespace Util

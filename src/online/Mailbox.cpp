@@ -9,14 +9,8 @@
 namespace Mailbox {
 namespace {
 
-using Define::PropType;
-
 /// Recruits are numbered on from a mailed hero's id, so a higher one would leave too few for them.
 constexpr int32_t MaxHeroID = 1'000'000'000;
-
-/// Every mailed hero starts with these, whatever its record says.
-const std::map<PropType, Decimal> BaseProps = {
-    {PropType::Attack, 100}, {PropType::SpeedLevel, 0}, {PropType::Crit, 5}, {PropType::CritHurt, 0}};
 
 bool IsFree(int32_t heroID) {
     return heroID > 0 && heroID <= MaxHeroID && !Util::IsInGroupHero(heroID) &&
@@ -26,17 +20,9 @@ bool IsFree(int32_t heroID) {
 } // namespace
 
 Hero HeroOf(const API::ResponseCDK_HeroItem& record) {
-    Hero hero;
-    hero.id = IsFree(record.id) ? record.id : 0;
-    hero.name = record.name;
-    hero.headImgID = record.headImgID;
-    hero.sex = Define::Sex{record.sex} == Define::Sex::Female ? Define::Sex::Female : Define::Sex::Male;
-    hero.qualify = Define::HeroQualify{record.qualify};
-    hero.level = record.level;
-    hero.baseProp = BaseProps;
-    for (const API::ResponseCDK_HeroItem_Skill& skill : record.skills)
-        hero.heroSkills.push_back(
-            {.id = skill.skillID, .level = skill.skillLevel, .maxLevel = skill.maxSkillLevel});
+    Hero hero = Util::RecordedHero(record);
+    if (!IsFree(hero.id))
+        hero.id = 0;
     hero.Recalculate();
     return hero;
 }

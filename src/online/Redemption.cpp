@@ -73,8 +73,8 @@ std::optional<Equipment> Make(Equipment item, const API::ResponseCDK_Equipment& 
     item.enhanceLevel = record.equipEnhanceLevel;
     const auto props = KeysIn(record.equipBaseProps, EquipmentPropHandlerMap);
     const auto words = KeysIn(record.equipWords, WordSetting::insType);
-    if (!props || !words || !Contains(Define::QualityTypes, item.qualityLevel) || item.level < 0 ||
-        item.enhanceLevel < 0)
+    // The rolls need a known quality; the level must be one before the round raises it.
+    if (!props || !words || !Contains(Define::QualityTypes, item.qualityLevel) || item.level < 0)
         return std::nullopt;
 
     item.InitPrepare();
@@ -86,6 +86,12 @@ std::optional<Equipment> Make(Equipment item, const API::ResponseCDK_Equipment& 
         item.InitWords();
     for (const Define::WordID word : *words)
         item.words2.push_back(WordSetting::insType.at(word));
+    // As a save would be refused with it.
+    try {
+        item.Validate();
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
     return item;
 }
 
@@ -105,6 +111,8 @@ Outcome GrantEquipment(const std::vector<API::ResponseCDK_Equipment>& equips) {
 }
 
 Outcome GrantMoney(const std::string& digits) {
+    if (digits.empty())
+        return BadReward();
     const std::optional<BigInt> money = BigInt::Parse(digits);
     if (!money) {
         Log::Error("奖励的金币数量转换错误:\"moneyNum\" should be a whole number");
@@ -128,9 +136,10 @@ Outcome GrantHeroes(const std::vector<API::ResponseCDK_HeroItem>& heros) {
 }
 
 /// The rewards that are a number of something.
-Outcome GrantAmount(CDKRewardType type, int32_t num) {
-    if (num < 0)
+Outcome GrantAmount(CDKRewardType type, std::optional<int32_t> amount) {
+    if (!amount || *amount < 0)
         return BadReward();
+    const int32_t num = *amount;
     if (type == CDKRewardType::Diamond) {
         UserModel& user = *Global::userModel;
         user.addDiamond(num);
@@ -149,7 +158,9 @@ Outcome GrantAmount(CDKRewardType type, int32_t num) {
 }
 
 Outcome Grant(const API::ResponseCDK& reply) {
-    switch (const CDKRewardType type{reply.rewardType}) {
+    if (!reply.rewardType)
+        return BadReward();
+    switch (const CDKRewardType type{*reply.rewardType}) {
     case CDKRewardType::VIP:
         Global::userModel->isVIP = true;
         return Outcome::Ok("恭喜你成为尊贵的免广告VIP~");

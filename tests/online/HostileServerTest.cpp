@@ -77,14 +77,61 @@ TEST_F(HostileServerTest, BrokenRepliesChangeNeitherTheGameNorItsSave) {
                 testing::ElementsAre(Markup::Span{"操作失败:<color=red>{}{0}%s</color>", ""}));
 }
 
+TEST_F(HostileServerTest, ARewardThatCannotBeGrantedAsSentLeavesTheCodeUnused) {
+    const std::string game = SaveFile::Document();
+    const std::string item = R"("rewardType":2,"equips":[{"equipID":1,"equipLevel":40,)";
+    const std::string hero = R"("rewardType":7,"heros":[{"id":50,"qualify":3,"level":)";
+    const char* const skill = R"("skills":[{"skillID":1101,"skillLevel":)";
+    const std::string rewards[] = {
+        "",
+        R"("rewardType":0)",
+        R"("rewardType":4)",
+        R"("rewardType":10)",
+        R"("rewardType":3)",
+        R"("rewardType":7)",
+        item + R"("equipQuality":4,"equipEnhanceLevel":46}])",
+        item + R"("equipQuality":6,"equipEnhanceLevel":2147483647}])",
+        item + R"("equipQuality":4,"equipEnhanceLevel":-1}])",
+        R"("rewardType":2,"equips":[{"equipID":1,"equipLevel":-1}])",
+        hero + "-1}]",
+        hero + "9," + skill + R"(-1,"maxSkillLevel":3}]}])",
+        hero + "9," + skill + R"(4,"maxSkillLevel":3}]}])",
+        hero + "9," + skill + R"(2147483647,"maxSkillLevel":0}]}])",
+    };
+    for (const std::string& reward : rewards) {
+        SCOPED_TRACE(reward);
+        TakeToasts();
+        ASSERT_TRUE(Redemption::Redeem("gift", [] { ADD_FAILURE() << "granted"; }));
+        http.Answer("/CDK_v2", reward.empty() ? SuccessReply : R"({"code":1000,)" + reward + "}");
+        EXPECT_THAT(TakeToasts(), testing::ElementsAre("失败:奖励内容有误"));
+        EXPECT_FALSE(Redemption::hasExchange("GIFT"));
+        EXPECT_EQ(SaveFile::Document(), game);
+    }
+
+    // At the very caps, the same rewards are granted.
+    const std::string granted[] = {
+        item + R"("equipQuality":4,"equipEnhanceLevel":45}])",
+        hero + "0," + skill + R"(3,"maxSkillLevel":3}]}])",
+    };
+    for (const std::string& reward : granted) {
+        const std::string code = "GIFT" + std::to_string(User().giftRecord.size());
+        ASSERT_TRUE(Redemption::Redeem(code, [] {}));
+        http.Answer("/CDK_v2", R"({"code":1000,)" + reward + "}");
+        EXPECT_TRUE(Redemption::hasExchange(code)) << reward;
+    }
+    EXPECT_EQ(Bag().equipmentList.back().enhanceLevel, 45);
+    EXPECT_TRUE(Mailbox::Take(Global::mailModel->mailList.back().serial, 0));
+}
+
 TEST_F(HostileServerTest, ExtremeValuesLeaveAGameThatPlaysAndLoads) {
     const std::string extremes =
         R"("code":1000,"num":2147483647,"moneyNum":")" + std::string(5000, '9') +
         R"(","info":{"name":"<color=red>神","sex":9,"headImgID":-1,"rank":-2147483648,"attack":"99999999999999999999"},)"
         R"("listData":[{"round":-2147483648,"bossID":2147483647,"level":-9223372036854775808}],)"
-        R"("equips":[{"equipID":1,"equipLevel":2147483647,"equipQuality":6,"equipEnhanceLevel":2147483647}],)"
+        R"("equips":[{"equipID":1,"equipLevel":2147483647,"equipQuality":6,"equipEnhanceLevel":55}],)"
         R"("heros":[{"id":2147483647,"name":"<color=red>兵","sex":-1,"headImgID":2147483647,"level":2147483647,)"
-        R"("skills":[{"skillID":1998,"skillLevel":2147483647,"maxSkillLevel":0},{"skillID":1101,"skillLevel":2147483647}]}]})";
+        R"("skills":[{"skillID":1998,"skillLevel":2147483647,"maxSkillLevel":2147483647},)"
+        R"({"skillID":1101,"skillLevel":2147483647,"maxSkillLevel":2147483647}]}]})";
     for (int type = 0; type <= 10; ++type)
         for (int times = 0; times < 2; ++times)
             AskEverything({200, R"({"rewardType":)" + std::to_string(type) + "," + extremes});

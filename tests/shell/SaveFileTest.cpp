@@ -139,6 +139,82 @@ TEST_F(SaveFileTest, ASaveThatCouldNotBePlayedIsUnreadable) {
     }
 }
 
+TEST_F(SaveFileTest, AValueThatTheGameNeverWritesIsRepairedFromTheBackup) {
+    MakeLateGame({.heroes = 2, .bagItems = 1});
+    Util::writeSave();
+    Util::writeSave();
+    const std::string backup = Files::Read(BackupPath());
+    const std::pair<std::string_view, std::string_view> changes[] = {
+        {"/user/value/diamond", R"("-1")"},
+        {"/user/value/taiTanShiNum", R"("-1")"},
+        {"/user/value/consumeDiamond2", R"("-500")"},
+        {"/user/value/adNum", "-1"},
+        {"/user/value/freeAutoAttackTimes", "-1"},
+        {"/user/value/jiNengShangXianShiRecord/0", "-1"},
+        {"/hero/value/heroList/1/level", "-1"},
+        {"/hero/value/heroList/1/skillPoint", "-1"},
+        {"/hero/value/heroList/1/lastSkillPointLevel", "9223372036854775807"},
+        {"/hero/value/heroList/1/baseProp/1", R"("-50")"},
+        {"/hero/value/heroList/1/heroSkills/0/level", "-1"},
+        {"/hero/value/heroList/1/heroSkills/0/maxLevel", "-1"},
+        {"/hero/value/heroList/0/equipments/1/enhanceLevel", "76"},
+        {"/hero/value/heroList/0/equipments/1/maxEnhanceLevel", "56"},
+        {"/bag/value/equipmentList/0/enhanceLevel", "-1"},
+        {"/bag/value/equipmentList/0/level", "-1"},
+        {"/bag/value/equipmentList/0/baseProps", R"({"3": "-1"})"},
+        {"/bag/value/resourceStore/1", "-1"},
+        {"/bag/value/resourceStore/5", "-9223372036854775808"},
+        {"/bag/value/dropFactor", "-1"},
+        {"/boss/value/curBossInfo/level", "-1"},
+    };
+    int movedAside = 0;
+    for (const auto& [path, value] : changes) {
+        const auto patch = fmt::format(R"([{{"op": "replace", "path": "{}", "value": {}}}])", path, value);
+        SCOPED_TRACE(patch);
+        const std::string impossible = Patched(patch);
+        Files::WriteAtomically(SavePath(), impossible);
+        // What the start does, and then the button of its dialog.
+        EXPECT_THROW(Util::loadSave(), std::runtime_error);
+        EXPECT_TRUE(SaveStore::RestoreBackup());
+        EXPECT_EQ(Files::Read(fmt::format("{}.unreadable-{}", SavePath(), ++movedAside)), impossible);
+        EXPECT_EQ(Files::Read(BackupPath()), backup);
+        EXPECT_EQ(Files::Read(SavePath()), backup);
+    }
+}
+
+TEST_F(SaveFileTest, ValuesAtTheirLimitsAndTheOldFallbacksStillLoad) {
+    MakeLateGame({.heroes = 2, .bagItems = 1});
+    const struct {
+        std::string patch;
+        int64_t gold;
+    } saves[] = {
+        {R"({"op": "replace", "path": "/user/value/money2Store", "value": "lots"})", 0},
+        {R"({"op": "replace", "path": "/user/value/money2Store", "value": "-5"})", 0},
+        {R"({"op": "remove", "path": "/user/value/money2Store"})", 0},
+        {R"({"op": "replace", "path": "/user/value/money2Store", "value": "12"},
+            {"op": "replace", "path": "/user/value/taiTanShiNum", "value": "many"},
+            {"op": "replace", "path": "/user/value/consumeQiangHuaShi2", "value": ""},
+            {"op": "replace", "path": "/user/value/diamond", "value": "0"},
+            {"op": "replace", "path": "/bag/value/resourceStore/1", "value": 0},
+            {"op": "replace", "path": "/hero/value/heroList/1/level", "value": 0},
+            {"op": "replace", "path": "/hero/value/heroList/1/lastSkillPointLevel", "value": 0},
+            {"op": "replace", "path": "/hero/value/heroList/1/skillPoint", "value": 0})",
+         12},
+        {R"({"op": "replace", "path": "/user/value/money2Store", "value": "13"},
+            {"op": "replace", "path": "/hero/value/heroList/0/equipments/1/maxEnhanceLevel", "value": 55},
+            {"op": "replace", "path": "/hero/value/heroList/0/equipments/1/enhanceLevel", "value": 75},
+            {"op": "replace", "path": "/bag/value/equipmentList/0/maxEnhanceLevel", "value": 0},
+            {"op": "replace", "path": "/bag/value/equipmentList/0/enhanceLevel", "value": 45})",
+         13},
+    };
+    for (const auto& [patch, gold] : saves) {
+        SCOPED_TRACE(patch);
+        Files::WriteAtomically(SavePath(), Patched("[" + patch + "]"));
+        Relaunch();
+        EXPECT_EQ(User().money2, gold);
+    }
+}
+
 TEST_F(SaveFileTest, WhatCanBeMadeAnewIsNoReasonToRefuseASave) {
     User().money2 = 777;
     const char* const patches[] = {

@@ -1,6 +1,10 @@
+#include "core/SaveContainer.h"
+#include "equipment/BagModel.h"
 #include "platform/Files.h"
 #include "support/ui/GameScreenTest.h"
 #include "support/ui/TestServer.h"
+
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 
@@ -78,6 +82,30 @@ TEST_F(LaunchTest, AnUnreadableSaveIsRepairedFromABackupThatLoads) {
     Boot();
     ASSERT_TRUE(IsInGame());
     EXPECT_EQ(User().diamond2.Get(), 77);
+}
+
+TEST_F(LaunchTest, ASaveWithANegativeAmountIsTreatedAsDamaged) {
+    StartFromSave([] { User().addDiamond(77); });
+    ui->Quit();
+    const std::string backup = Files::Read(File("game.save.bac"));
+    auto document = nlohmann::json::parse(SaveContainer::Decrypt(Files::Read(File("game.save"))));
+    document["bag"]["value"]["resourceStore"]["1"] = -1;
+    const std::string impossible = SaveContainer::Encrypt(document.dump());
+    Files::WriteAtomically(File("game.save"), impossible);
+
+    Boot();
+    EXPECT_EQ(LogWatch::Take("读取数据异常:"), 1);
+    EXPECT_EQ(NoticeTitle(), "本地数据异常");
+    Shot("impossible-save");
+    Confirm();
+    EXPECT_TRUE(ui->HasQuit());
+    EXPECT_EQ(Files::Read(File("game.save.unreadable-1")), impossible);
+    EXPECT_EQ(Files::Read(File("game.save.bac")), backup);
+
+    Boot();
+    ASSERT_TRUE(IsInGame());
+    EXPECT_EQ(User().diamond2.Get(), 77);
+    EXPECT_EQ(Global::bagModel->Amount(Define::ResourceType::QiangHuaShi), 0);
 }
 
 TEST_F(LaunchTest, WithNoBackupThatLoadsTheNextStartReachesTheFirstRun) {
