@@ -201,7 +201,8 @@ std::string_view NameOf(NoticeType type) {
                                                                             "DialogBuildingUpgrade",
                                                                             "FlushSkill",
                                                                             "TakeMailAttachment",
-                                                                            "ReflushMaill"};
+                                                                            "ReflushMaill",
+                                                                            "SaveWritten"};
     return ClampedAt(Names, static_cast<int>(type) - 1);
 }
 

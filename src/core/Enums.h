@@ -49,8 +49,9 @@ enum class NoticeType : int32_t {
     FlushSkill,
     TakeMailAttachment, // Mail
     ReflushMaill,
+    SaveWritten, // SaveFailure: why the save could not be written, or None
 };
-inline constexpr int NoticeTypeCount = static_cast<int>(NoticeType::ReflushMaill);
+inline constexpr int NoticeTypeCount = static_cast<int>(NoticeType::SaveWritten);
 
 enum class PropType : int32_t { Attack = 1, SpeedLevel, Crit, CritHurt };
 

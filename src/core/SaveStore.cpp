@@ -33,10 +33,9 @@ std::optional<std::string> TryRead(const std::string& path) {
     }
 }
 
-void Replace(const std::optional<std::string>& former, std::string_view container) {
+void KeepAsBackup(const std::optional<std::string>& former) {
     if (former && IsLoadable(*former))
         Files::WriteAtomically(BackupPath(), *former);
-    Files::WriteAtomically(SavePath(), container);
 }
 
 // Numbered, because an earlier one may be all that is left of a character.
@@ -80,16 +79,26 @@ std::optional<std::string> Read() {
 void Write(std::string_view container) {
     const std::lock_guard lock(Util::saveFileLock);
     // Tested under the lock: a restore may have come in while this save was being encoded.
-    if (!Global::dontSave)
-        Replace(TryRead(SavePath()), container);
+    if (Global::dontSave)
+        return;
+    // The former save is an older copy of this same game, so a backup that cannot be made (a folder in its
+    // place, say) is no reason to lose what has been played since. The backup there was stays as it is.
+    try {
+        KeepAsBackup(TryRead(SavePath()));
+    } catch (const std::system_error& error) {
+        Log::Warning(fmt::format("备份存档失败,只写存档:{}", error.what()));
+    }
+    Files::WriteAtomically(SavePath(), container);
 }
 
 bool Restore(std::string_view download) {
     if (!IsLoadable(download))
         return false;
     // The save may be another character's only copy, so a failure to read it ends the restore.
-    return ChangeForNextStart(
-        [&] { Replace(HasSave() ? std::optional(Files::Read(SavePath())) : std::nullopt, download); });
+    return ChangeForNextStart([&] {
+        KeepAsBackup(HasSave() ? std::optional(Files::Read(SavePath())) : std::nullopt);
+        Files::WriteAtomically(SavePath(), download);
+    });
 }
 
 bool RestoreBackup() {

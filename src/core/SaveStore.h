@@ -24,7 +24,8 @@ bool HasBackup();
 std::optional<std::string> Read();
 
 /// Makes these bytes the save and the former save the backup, unless Global::dontSave is set. Any thread may
-/// call this. Throws std::system_error, and then the save is as it was.
+/// call this. A backup that cannot be written is logged, and the former backup stays. Throws
+/// std::system_error, and then the save is as it was.
 void Write(std::string_view container);
 
 /// Puts a download in the place of the save, which becomes the backup, and stops all further saving. False,

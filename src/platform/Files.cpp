@@ -12,6 +12,9 @@
 namespace Files {
 namespace {
 
+// A folder at the usual name of a temporary file would stop every write, so a few more names are kept.
+constexpr int TemporaryNames = 3;
+
 [[noreturn]] void Fail(const std::string& path) {
     throw std::system_error(errno, std::generic_category(), path);
 }
@@ -29,8 +32,9 @@ public:
     const int descriptor;
 };
 
+// The file must be new, so that the bytes land in no other file through a link.
 void WriteAndFlush(const std::string& path, std::string_view bytes) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
     while (!bytes.empty()) {
         const ssize_t written = ::write(file.descriptor, bytes.data(), bytes.size());
         if (written >= 0)
@@ -49,6 +53,10 @@ void FlushFolderOf(const std::string& path) {
         ::fsync(folder);
         ::close(folder);
     }
+}
+
+std::string TemporaryName(const std::string& path, int attempt) {
+    return attempt == 0 ? path + ".tmp" : path + "." + std::to_string(attempt) + ".tmp";
 }
 
 } // namespace
@@ -71,13 +79,22 @@ std::string Read(const std::string& path) {
 }
 
 void WriteAtomically(const std::string& path, std::string_view bytes) {
-    const std::string temporary = path + ".tmp";
-    try {
-        WriteAndFlush(temporary, bytes);
-        Rename(temporary, path);
-    } catch (const std::system_error&) {
+    for (int attempt = 0;; ++attempt) {
+        const std::string temporary = TemporaryName(path, attempt);
+        // What a cut-off write left goes, and so does a file that would not open for writing. A folder stays,
+        // and the write takes the next name.
         ::unlink(temporary.c_str());
-        throw;
+        try {
+            WriteAndFlush(temporary, bytes);
+            Rename(temporary, path);
+            return;
+        } catch (const std::system_error& error) {
+            const bool isInTheWay = error.code() == std::errc::file_exists;
+            if (!isInTheWay)
+                ::unlink(temporary.c_str());
+            if (!isInTheWay || attempt + 1 == TemporaryNames)
+                throw;
+        }
     }
 }
 

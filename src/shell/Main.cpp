@@ -54,6 +54,9 @@ void RestoreLiveValues() {
 } // namespace
 
 void Main::Start() {
+    notices.RegisterObserver(Define::NoticeType::SaveWritten, [this](const Notification& notice) {
+        saveWarning.Hear(notice.Msg<SaveFailure>());
+    });
     RegisterSkills();
     InitShop();
     RegisterSuit();

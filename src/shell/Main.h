@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/Define.h"
+#include "core/Dispatcher.h"
 #include "core/Interval.h"
 #include "shell/MainScreen.h"
+#include "shell/SaveWarning.h"
 
 #include <future>
 #include <memory>
@@ -44,6 +46,8 @@ private:
 
     /// The write that is under way on the save thread, if any. Destroying it waits for the write.
     std::future<void> backgroundSave;
+    SaveWarning saveWarning;
+    Listener notices;
     /// The answer to a resume may come after the scene has gone.
     const std::shared_ptr<const bool> lifetime = std::make_shared<bool>();
 };

@@ -1,6 +1,7 @@
 #include "shell/SaveFile.h"
 
 #include "battle/BossModel.h"
+#include "core/Dispatcher.h"
 #include "core/Global.h"
 #include "core/SaveContainer.h"
 #include "core/SaveStore.h"
@@ -12,7 +13,9 @@
 #include "online/MailModel.h"
 #include "platform/Log.h"
 
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
 
 namespace {
 
@@ -75,6 +78,31 @@ void Install(Records records) {
     Global::isLoadableSave = SaveFile::IsLoadable;
 }
 
+SaveFailure FailureOf(const std::error_code& code) {
+    if (code == std::errc::no_space_on_device ||
+        code == std::error_condition(EDQUOT, std::generic_category()))
+        return SaveFailure::DiskFull;
+    if (code == std::errc::permission_denied || code == std::errc::operation_not_permitted ||
+        code == std::errc::read_only_file_system)
+        return SaveFailure::FolderReadOnly;
+    return SaveFailure::Unknown;
+}
+
+/// Writes the copy and tells the main thread how it went.
+void Write(const Records& records) {
+    SaveFailure failure = SaveFailure::None;
+    try {
+        SaveStore::Write(SaveContainer::Encrypt(ToJson(records)));
+    } catch (const std::system_error& error) {
+        Log::Error("保存存档失败:", error);
+        failure = FailureOf(error.code());
+    } catch (const std::exception& error) {
+        Log::Error("保存存档失败:", error);
+        failure = SaveFailure::Unknown;
+    }
+    Dispatcher::Instance().EventEnqueue(Define::NoticeType::SaveWritten, failure);
+}
+
 Records CopyGame() {
     Global::userModel->StoreLiveValues();
     Global::bagModel->StoreLiveValues();
@@ -101,13 +129,7 @@ bool SaveFile::IsLoadable(std::string_view container) {
 
 std::function<void()> SaveFile::PrepareWrite() {
     Global::userModel->lastSaveTime2 = TimeManager::WebTime;
-    return [records = CopyGame()] {
-        try {
-            SaveStore::Write(SaveContainer::Encrypt(ToJson(records)));
-        } catch (const std::exception& error) {
-            Log::Error("保存存档失败:", error);
-        }
-    };
+    return [records = CopyGame()] { Write(records); };
 }
 
 std::string SaveFile::Document() {

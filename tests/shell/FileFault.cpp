@@ -12,7 +12,8 @@ thread_local FileFault* current = nullptr;
 
 } // namespace
 
-FileFault::FileFault(int failingOperation, Lasts howLong) : failing(failingOperation), lasts(howLong) {
+FileFault::FileFault(int failingOperation, Lasts howLong, int withError)
+    : failing(failingOperation), lasts(howLong), errorNumber(withError) {
     current = this;
 }
 
@@ -26,7 +27,7 @@ bool FileFault::Strikes() {
     const int operation = current->operations++;
     if (current->lasts == Lasts::Once ? operation != current->failing : operation < current->failing)
         return false;
-    errno = ENOSPC;
+    errno = current->errorNumber;
     return true;
 }
 

@@ -102,6 +102,109 @@ TEST_F(SaveSurvivalTest, AFailingRepairCanBeTriedAgain) {
                       });
 }
 
+TEST_F(SaveSurvivalTest, ThePlayerIsToldWhileTheGameCannotBeSavedAndItSavesAgainOnceItCan) {
+    namespace fs = std::filesystem;
+    // A folder that a player put there, which nothing may remove.
+    const auto folderAt = [&](const std::string& name) {
+        return [this, name] {
+            fs::remove(machine.DataPath(name));
+            fs::create_directory(machine.DataPath(name));
+            Files::WriteAtomically(machine.DataPath(name + "/照片.png"), "photo");
+        };
+    };
+    const auto takeFolder = [&](const std::string& name) {
+        return [this, name] {
+            EXPECT_EQ(Files::Read(machine.DataPath(name + "/照片.png")), "photo");
+            fs::remove_all(machine.DataPath(name));
+        };
+    };
+    std::optional<FileFault> fault;
+    const auto failing = [&](int error) {
+        return [&fault, error] { fault.emplace(0, FileFault::Lasts::ForGood, error); };
+    };
+    const auto healed = [&] { fault.reset(); };
+    const auto chmodTo = [&](fs::perms permissions) {
+        return [this, permissions] { fs::permissions(dataDir.path, permissions); };
+    };
+    constexpr std::string_view DiskFull = "存档失败:磁盘已满,进度没有保存";
+    constexpr std::string_view ReadOnly = "存档失败:存档文件夹无法写入,进度没有保存";
+
+    struct Obstacle {
+        std::string_view name;
+        std::function<void()> put, remove;
+        /// What the player sees while it stands; nothing when the save gets round it.
+        std::string_view told;
+        bool isAProblemForRoot = true;
+    };
+    const Obstacle obstacles[] = {
+        {"full disk", failing(ENOSPC), healed, DiskFull},
+        {"disk quota", failing(EDQUOT), healed, DiskFull},
+        {"no right to write", failing(EACCES), healed, ReadOnly},
+        {"read-only disk", failing(EROFS), healed, ReadOnly},
+        {"folder made read-only", chmodTo(fs::perms::owner_read | fs::perms::owner_exec),
+         chmodTo(fs::perms::owner_all), ReadOnly, false},
+        {"folder at the backup", folderAt("game.save.bac"), takeFolder("game.save.bac"), ""},
+        {"folder at the temporary save", folderAt("game.save.tmp"), takeFolder("game.save.tmp"), ""},
+        {"folder at the temporary backup", folderAt("game.save.bac.tmp"), takeFolder("game.save.bac.tmp"),
+         ""},
+    };
+
+    // Each save is the one that pausing the app makes, `seconds` after the one before; the next step hears
+    // how it went.
+    const auto saveAfter = [&](int64_t seconds) {
+        TimeManager::WebTime = TimeManager::WebTime + seconds;
+        game->Pause();
+        game->FixedUpdate(FixedDeltaTime);
+        return std::exchange(prompts->toasts, {});
+    };
+    using Toasts = std::vector<std::string>;
+    for (const Obstacle& obstacle : obstacles) {
+        SCOPED_TRACE(obstacle.name);
+        if (!obstacle.isAProblemForRoot && geteuid() == 0) {
+            fmt::print("Skipped \"{}\": root may write into any folder.\n", obstacle.name);
+            continue;
+        }
+        SaveWithGold(1);
+        SaveWithGold(2);
+        game->FixedUpdate(FixedDeltaTime);
+        const std::string save = Files::Read(SavePath());
+        const std::string backup = Files::Read(BackupPath());
+        const Toasts told = obstacle.told.empty() ? Toasts() : Toasts{std::string(obstacle.told)};
+
+        obstacle.put();
+        User().money2 = 3;
+        EXPECT_EQ(saveAfter(0), told);
+        EXPECT_EQ(saveAfter(30), Toasts());
+        EXPECT_EQ(saveAfter(29), Toasts());
+        EXPECT_EQ(saveAfter(1), told) << "a minute later";
+        obstacle.remove();
+
+        EXPECT_EQ(LogWatch::Take("保存存档失败:"), told.empty() ? 0 : 4);
+        if (!told.empty()) {
+            EXPECT_TRUE(Files::Read(SavePath()) == save) << "the save changed";
+            EXPECT_TRUE(Files::Read(BackupPath()) == backup) << "the backup changed";
+        } else {
+            // Without a backup, the save goes on all the same.
+            const bool isAtTheBackup = obstacle.name == "folder at the backup";
+            EXPECT_EQ(GoldIn(SavePath()), "3");
+            EXPECT_EQ(LogWatch::Take("备份存档失败"), isAtTheBackup ? 4 : 0);
+            EXPECT_TRUE(isAtTheBackup || GoldIn(BackupPath()) == "3");
+        }
+
+        User().money2 = 4;
+        EXPECT_EQ(saveAfter(1), Toasts()) << "once it can";
+        EXPECT_EQ(GoldIn(SavePath()), "4");
+        EXPECT_TRUE(SaveFile::IsLoadable(Files::Read(BackupPath())));
+        obstacle.put();
+        EXPECT_EQ(saveAfter(1), told) << "at once, after a save that went through";
+        obstacle.remove();
+        LogWatch::Take("保存存档失败:");
+        LogWatch::Take("备份存档失败");
+        for (const fs::directory_entry& entry : fs::directory_iterator(dataDir.path))
+            EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    }
+}
+
 TEST_F(SaveSurvivalTest, AKilledGameStartsFromAWholeSaveNoOlderThanItsLastPause) {
     // The child earns gold and diamonds in step, saves as fast as it can, and reports each pause that it
     // ends.
