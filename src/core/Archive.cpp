@@ -14,14 +14,33 @@ using Json = nlohmann::ordered_json;
 // Far deeper than any record; the limit keeps a hostile document from exhausting the stack.
 constexpr int MaxDepth = 32;
 
+/// Counts the nesting outside the strings. The parser could do it through a callback, but then it looks
+/// through the whole of an array at the end of each member, which makes a long list of records take minutes.
+void RequireShallow(std::string_view text) {
+    int depth = 0;
+    bool isInString = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char character = text[at];
+        if (isInString) {
+            if (character == '\\')
+                ++at;
+            else if (character == '"')
+                isInString = false;
+        } else if (character == '"') {
+            isInString = true;
+        } else if (character == '[' || character == '{') {
+            if (++depth > MaxDepth)
+                throw ArchiveError("the document is nested too deeply");
+        } else if (character == ']' || character == '}') {
+            --depth;
+        }
+    }
+}
+
 Json Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > MaxDepth)
-            throw ArchiveError("the document is nested too deeply");
-        return true;
-    };
+    RequireShallow(text);
     // The parser's own message would quote the document, which may hold a password.
-    Json document = Json::parse(text, limitDepth, false);
+    Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded())
         throw ArchiveError("the document is not JSON");
     return document;

@@ -25,6 +25,55 @@ constexpr int64_t SecondsUntil(chrono::sys_days day) {
 constexpr int64_t UnixEpoch = SecondsUntil(chrono::year(1970) / 1 / 1) + 8 * GameTime::Hour;
 constexpr int64_t LastSecond = SecondsUntil(chrono::year(LastYear + 1) / 1 / 1) - 1;
 
+constexpr int64_t GameZone = 8 * GameTime::Hour;
+/// The widest offset that any place on earth keeps.
+constexpr int64_t WidestZone = 14 * GameTime::Hour;
+
+bool IsDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+/// Takes one of `characters` from the front of `text`.
+bool Take(std::string_view& text, std::string_view characters) {
+    if (text.empty() || characters.find(text.front()) == std::string_view::npos)
+        return false;
+    text.remove_prefix(1);
+    return true;
+}
+
+void SkipSpaces(std::string_view& text) {
+    while (Take(text, " "))
+        ;
+}
+
+/// Takes a number of one up to `maxDigits` digits from the front of `text`.
+std::optional<int> TakeNumber(std::string_view& text, size_t maxDigits) {
+    int value = 0;
+    size_t length = 0;
+    for (; length < std::min(maxDigits, text.size()) && IsDigit(text[length]); ++length)
+        value = value * 10 + (text[length] - '0');
+    text.remove_prefix(length);
+    return length > 0 ? std::optional(value) : std::nullopt;
+}
+
+/// Reads "Z", "+09:00", "+0900" or "+09", as seconds east of Greenwich.
+std::optional<int64_t> TakeZone(std::string_view& text) {
+    constexpr size_t FieldDigits = 2;
+    if (Take(text, "Zz"))
+        return 0;
+    const bool isWest = text.starts_with('-');
+    if (!Take(text, "+-"))
+        return std::nullopt;
+    const int hours = TakeNumber(text, FieldDigits).value_or(-1);
+    int minutes = 0;
+    if (Take(text, ":") || (!text.empty() && IsDigit(text.front())))
+        minutes = TakeNumber(text, FieldDigits).value_or(-1);
+    const int64_t offset = hours * GameTime::Hour + minutes * GameTime::Minute;
+    if (hours < 0 || minutes < 0 || minutes * GameTime::Minute >= GameTime::Hour || offset > WidestZone)
+        return std::nullopt;
+    return isWest ? -offset : offset;
+}
+
 } // namespace
 
 GameTime GameTime::FromUnix(int64_t unixSeconds) {
@@ -54,6 +103,48 @@ std::optional<GameTime> GameTime::Parse(std::string_view text) {
         text.remove_prefix(std::min(end + 1, text.size()));
     }
     return FromCalendar({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
+}
+
+std::optional<GameTime> GameTime::ParseAnyForm(std::string_view text) {
+    constexpr size_t YearDigits = 4;
+    constexpr size_t FieldDigits = 2;
+    const auto field = [&text](size_t digits) { return TakeNumber(text, digits).value_or(-1); };
+    SkipSpaces(text);
+    Calendar calendar{.year = field(YearDigits)};
+    const char separator = text.empty() ? ' ' : text.front();
+    if (!Take(text, "-/"))
+        return std::nullopt;
+    calendar.month = field(FieldDigits);
+    if (!Take(text, std::string_view(&separator, 1)))
+        return std::nullopt;
+    calendar.day = field(FieldDigits);
+
+    std::optional<int64_t> zone;
+    SkipSpaces(text);
+    if (Take(text, "Tt") || (!text.empty() && IsDigit(text.front()))) {
+        calendar.hour = field(FieldDigits);
+        if (!Take(text, ":"))
+            return std::nullopt;
+        calendar.minute = field(FieldDigits);
+        if (Take(text, ":"))
+            calendar.second = field(FieldDigits);
+        // Game time is whole seconds, and the milliseconds of the other time server are cut off the same way.
+        if (Take(text, ".,") && !TakeNumber(text, text.size()))
+            return std::nullopt;
+        SkipSpaces(text);
+        if (!text.empty() && !(zone = TakeZone(text)))
+            return std::nullopt;
+        SkipSpaces(text);
+    }
+    const std::optional<GameTime> local = FromCalendar(calendar);
+    if (!text.empty() || !local)
+        return std::nullopt;
+    if (!zone)
+        return local;
+    const int64_t shift = GameZone - *zone;
+    const GameTime moved = *local + shift;
+    // Moved past either end of the calendar, it would be another time than the one that was sent.
+    return moved - *local == shift ? std::optional(moved) : std::nullopt;
 }
 
 int64_t GameTime::ToUnix() const {

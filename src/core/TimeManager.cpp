@@ -38,7 +38,7 @@ std::optional<GameTime> ReadMilliseconds(const HttpResponse& response) {
 
 std::optional<GameTime> ReadDateText(const HttpResponse& response) {
     const auto reply = WebRequest::ReplyOf<API::ReponseTimeSuning>(response);
-    return reply ? GameTime::Parse(reply->sysTime2) : std::nullopt;
+    return reply ? GameTime::ParseAnyForm(reply->sysTime2) : std::nullopt;
 }
 
 void Ask(const std::string& url, TimeReader read, const std::shared_ptr<SyncAttempt>& attempt) {

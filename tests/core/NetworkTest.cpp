@@ -50,6 +50,58 @@ TEST_F(NetworkTest, TwoBadAnswersStopTheGameOnce) {
     EXPECT_TRUE(app.exitStatus);
 }
 
+TEST_F(NetworkTest, TheSecondServerMayWriteItsTimeInAnyFormButMustSendADate) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2026-12-29", "2026-12-29 00:00:00"},
+        {"2026-12-29 08:05", "2026-12-29 08:05:00"},
+        {"2026-12-29 08:05:07.250", "2026-12-29 08:05:07"},
+        {"2026-12-29 23:59:59.9999", "2026-12-29 23:59:59"},
+        {"2026-12-29T08:05:07", "2026-12-29 08:05:07"},
+        {"2026/1/2 8:05:07", "2026-01-02 08:05:07"},
+        {" 2026-12-29T00:05:07Z ", "2026-12-29 08:05:07"},
+        {"2026-12-29 08:05:07+09:00", "2026-12-29 07:05:07"},
+        {"2026-12-29T20:05:07.5-0400", "2026-12-30 08:05:07"},
+        {"2026-12-29T00:05:07 +08", "2026-12-29 00:05:07"},
+        {"", nullptr},
+        {"abc", nullptr},
+        {"12:00", nullptr},
+        {"2026-13-40", nullptr},
+        {"2026-02-29", nullptr},
+        {"2026-12-29T", nullptr},
+        {"2026-12-29 24:00", nullptr},
+        {"2026-12-29 08", nullptr},
+        {"2026-12-29 08:05:07.", nullptr},
+        {"2026-12-29 08:05:07 tomorrow", nullptr},
+        {"2026-12/29 08:05:07", nullptr},
+        {"2026-12-29 08:05:07+15:00", nullptr},
+        {"2026-12-29 08:05:07+09:60", nullptr},
+        {"0001-01-01 00:00:00+09:00", nullptr},
+    };
+    for (const auto& [sent, expected] : cases) {
+        prompts->dialogs.clear();
+        TimeManager::WebTime = StartTime();
+        TimeManager::SyncWebTime();
+        http.Fail(First);
+        http.Answer(Second, ToJson(API::ReponseTimeSuning{.sysTime2 = sent}));
+        EXPECT_EQ(TimeManager::WebTime.ToString(), expected ? expected : StartTime().ToString()) << sent;
+        EXPECT_EQ(prompts->dialogs.size(), expected ? 0u : 1u) << sent;
+    }
+}
+
+TEST_F(NetworkTest, AnAnswerThatComesLateIsTakenAndOneThatNeverComesStopsNothing) {
+    TimeManager::Update(300.25f);
+    TimeManager::Update(1'200);
+    ASSERT_EQ(http.Count(First), 2);
+    http.Answer(Second, Noon);
+    EXPECT_EQ(TimeManager::WebTime.ToString(), "2030-06-01 12:00:00");
+    http.Answer(First, R"({"data":{"t":"0"}})");
+    EXPECT_EQ(TimeManager::WebTime.ToString(), "2030-06-01 12:00:00");
+    TimeManager::Update(1);
+    EXPECT_EQ(TimeManager::WebTime.ToString(), "2030-06-01 12:00:01");
+    EXPECT_TRUE(prompts->dialogs.empty());
+    EXPECT_EQ(machine.timeScale, 1);
+}
+
 TEST_F(NetworkTest, TheClockTicksByWholeSecondsAndResyncsAfterFiveMinutes) {
     TimeManager::Update(0.75f);
     TimeManager::Update(299.25f);

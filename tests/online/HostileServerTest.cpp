@@ -149,4 +149,48 @@ TEST_F(HostileServerTest, ExtremeValuesLeaveAGameThatPlaysAndLoads) {
     EXPECT_EQ(User().taiTanShiNum, "2147483647");
 }
 
+TEST_F(HostileServerTest, RepliesThatComeLateOrNeverOrEndlessLeaveTheGamePlaying) {
+    constexpr float TenMinutes = 600;
+    constexpr size_t LongBoard = 100'000;
+    // Good for every request: both clocks, a signature, an empty board and a version that is allowed.
+    const std::string lateReply =
+        R"({"code":1000,"sign":"s","data":{"t":"1906862400000"},"sysTime2":"2030-06-05T04:00:00Z"})";
+    std::string longBoard = R"({"code":1000,"listData":[{"name":"榜首","bossID":26})";
+    for (size_t row = 1; row < LongBoard; ++row)
+        longBoard += R"(,{"name":"玩家","round":1,"bossID":26})";
+    longBoard += "]}";
+    struct Case {
+        const char* name;
+        std::optional<std::string> board, everythingElse;
+        size_t rows;
+    };
+    const Case cases[] = {
+        {"never answered", std::nullopt, std::nullopt, 0},
+        {"ten minutes late", lateReply, lateReply, 0},
+        {"a board of 100,000 rows", longBoard, lateReply, LongBoard},
+    };
+    for (const auto& [name, board, everythingElse, rows] : cases) {
+        std::optional<size_t> shown;
+        RankBoard::Request(User().chooseRankType,
+                           [&](const auto& reply) { shown = reply ? reply->listData.size() : 0; });
+        Util::PutCloudSave();
+        Util::ForceCheckVersion();
+        const GameTime before = TimeManager::WebTime;
+        Play(TenMinutes);
+        EXPECT_GT(TimeManager::WebTime - before, TenMinutes * 9 / 10) << name;
+        EXPECT_GE(http.Count("/rest/api3.do"), 1) << name;
+        if (board)
+            http.Answer("/rank_list", *board);
+        while (everythingElse && !http.pending.empty())
+            http.Answer("", *everythingElse);
+        EXPECT_EQ(shown, board ? std::optional(rows) : std::nullopt) << name;
+        if (everythingElse) {
+            EXPECT_EQ(TimeManager::WebTime.ToString(), "2030-06-05 12:00:00") << name;
+        }
+        EXPECT_TRUE(prompts->dialogs.empty()) << name;
+        EXPECT_EQ(machine.timeScale, 1) << name;
+        EXPECT_EQ(Global::curGameStauts, Define::GameStatus::Gaming) << name;
+    }
+}
+
 } // namespace

@@ -21,7 +21,8 @@ Dialog {
             width: parent.width
             height: 830
 
-            ScrollView { objectName: "Scroll"; anchors { fill: parent; bottomMargin: own.height + 2 * Theme.margin } spacing: 8 }
+            // A row and the gap below it.
+            RecyclingList { objectName: "Scroll"; anchors { fill: parent; bottomMargin: own.height + 2 * Theme.margin } rowHeight: 104 }
             Divider { y: own.y - Theme.margin }
             Item {
                 id: own

@@ -1,6 +1,7 @@
 #include "online/ui/RankDialog.h"
 
 #include "core/Global.h"
+#include "core/Saturate.h"
 #include "core/Sprites.h"
 #include "core/UserModel.h"
 #include "online/RankBoard.h"
@@ -19,25 +20,27 @@ const std::map<RankType, std::string_view> BoardToggles = {
     {RankType::DengJiBang, "Panel/Head/DengJiBang"},
 };
 
-/// `rank` counts from 0, and is negative for a player who is not on the board.
-void FillRankData(int64_t rank, const Node& row, const API::RankData& rankData, RankType rankType) {
-    row.Find<Label>("Rank/Text").SetText(rank < 0 ? "?" : std::to_string(rank + 1));
-    const auto medal = row.Find<Image>("Rank/Image");
+} // namespace
+
+void RankItem::Show(int64_t rank, const API::RankData& rankData, RankType rankType) const {
+    Find<Label>("Rank/Text").SetText(rank < 0 ? "?" : std::to_string(rank + 1));
+    const auto medal = Find<Image>("Rank/Image");
     const bool hasMedal = rank >= 0 && rank < Medals;
     medal.SetVisible(hasMedal);
     if (hasMedal)
         medal.SetSprite(fmt::format("Texture/Common/medal_{}", rank + 1));
-    row.Find<Image>("HeadImage").SetSprite(Util::AvatarPathOfHeadID(rankData.headImgID));
-    row.Find<Label>("Name").SetPlainText(rankData.name);
-    row.Find<Label>("Info").SetText(RankBoard::InfoOf(rankData, rankType));
+    Find<Image>("HeadImage").SetSprite(Util::AvatarPathOfHeadID(rankData.headImgID));
+    Find<Label>("Name").SetPlainText(rankData.name);
+    Find<Label>("Info").SetText(RankBoard::InfoOf(rankData, rankType));
 }
-
-} // namespace
 
 void RankDialog::Start() {
     BaseDialog::Start();
     CloseOnClick("Panel/Bottom/Close");
-    list = Find<ScrollView>("Panel/Scroll");
+    list = &Attach<RecyclingList<RankItem>>(Find("Panel/Scroll"), [this](RankItem& row, int index) {
+        row.Show(index, rows.at(static_cast<size_t>(index)), rowsType);
+    });
+    ownRow = &Attach<RankItem>(Find("Panel/SelfRank/RankItem"));
     daysNoticeText = Find<Label>("Panel/Bottom/XinRenWangNotice");
     for (const auto& [type, path] : BoardToggles)
         Find<Toggle>(path).OnChosen([this, chosen = type] { RequestRankList(chosen); });
@@ -50,8 +53,9 @@ void RankDialog::Start() {
 
 void RankDialog::RequestRankList(RankType type) {
     daysNoticeText.SetVisible(type == RankType::XinRenWang);
-    list.Content().CleanAllChild();
-    list.SetScrollPosition(0);
+    rows.clear();
+    list->ReloadData(0);
+    Find<ScrollView>("Panel/Scroll").SetScrollPosition(0);
     RankBoard::Request(type, Guarded([this, type, request = ++requests](const auto& board) {
                            if (request != requests || !board)
                                return;
@@ -63,10 +67,10 @@ void RankDialog::RequestRankList(RankType type) {
 }
 
 void RankDialog::ShowBoard(const API::ResponseRankList& board, RankType type) {
-    int64_t rank = 0;
-    for (const API::RankData& entry : board.listData)
-        FillRankData(rank++, list.Content().Instantiate("Prefabs/RankItem"), entry, type);
-    FillRankData(board.selfRank, Find("Panel/SelfRank/RankItem"), RankBoard::OwnRow(), type);
+    rows = board.listData;
+    rowsType = type;
+    list->ReloadData(Saturate<int>(rows.size()));
+    ownRow->Show(board.selfRank, RankBoard::OwnRow(), type);
     Find("Panel/LoadMask").SetVisible(false);
     if (type == RankType::XinRenWang)
         daysNoticeText.SetText(fmt::format("显示{}天内新进入游戏的玩家进度排行", board.days));

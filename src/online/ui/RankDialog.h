@@ -1,9 +1,20 @@
 #pragma once
 
 #include "core/API.h"
+#include "platform/ui/RecyclingList.h"
 #include "widgets/BaseDialog.h"
 
-/// One of the three boards at a time, with the player's own row below it.
+/// One row of a board: a place, a portrait, a name and what the board ranks by.
+class RankItem final : public Component {
+public:
+    static constexpr std::string_view Template = "Prefabs/RankItem";
+
+    /// `rank` counts from 0, and is negative for a player who is not on the board.
+    void Show(int64_t rank, const API::RankData& rankData, Define::RankType rankType) const;
+};
+
+/// One of the three boards at a time, with the player's own row below it. A server may send a board of any
+/// length, so only the rows in view are made.
 class RankDialog final : public BaseDialog {
 public:
     static constexpr std::string_view Template = "Prefabs/Dialog/RankDialog";
@@ -13,7 +24,10 @@ private:
     void RequestRankList(Define::RankType type);
     void ShowBoard(const API::ResponseRankList& board, Define::RankType type);
 
-    ScrollView list;
+    RecyclingList<RankItem>* list = nullptr;
+    RankItem* ownRow = nullptr;
+    std::vector<API::RankData> rows;
+    Define::RankType rowsType = Define::RankType::DaShenBang;
     Label daysNoticeText;
     /// Only the reply to the latest is shown.
     int32_t requests = 0;

@@ -127,7 +127,10 @@ void HeadlessHost::Frame(double seconds) {
 }
 
 bool HeadlessHost::IsBusy() const {
-    return !ExitStatus() && (host->runtime.http.IsBusy() || host->runtime.stage.IsLoading());
+    const auto latestActivity = host->runtime.http.LatestActivity();
+    const bool isAwaitingReply =
+        latestActivity && std::chrono::steady_clock::now() - *latestActivity < ReplyPatience;
+    return !ExitStatus() && (isAwaitingReply || host->runtime.stage.IsLoading());
 }
 
 void HeadlessHost::Settle() {

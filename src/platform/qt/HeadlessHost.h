@@ -2,6 +2,7 @@
 
 #include "platform/ui/Toolkit.h"
 
+#include <chrono>
 #include <optional>
 
 class Clock;
@@ -33,10 +34,15 @@ public:
     ~HeadlessHost();
 
     void Frame(double seconds);
-    /// Whether a reply or a scene is still on its way.
+    /// Whether a scene, or a reply to a request that has been heard of within `ReplyPatience`, is on its way.
     bool IsBusy() const;
     /// Lets no game time pass, but waits for replies and scenes, and starts and lays out what has appeared.
+    /// A server that stays silent for longer than `ReplyPatience` is left to answer when it answers, as the
+    /// game leaves it.
     void Settle();
+
+    /// Far longer than a local server ever takes, even under the sanitizers.
+    static constexpr std::chrono::seconds ReplyPatience{5};
     std::optional<int> ExitStatus() const;
     const Output& Played() const;
 

@@ -2,6 +2,8 @@
 
 #include <QNetworkReply>
 
+#include <algorithm>
+
 namespace {
 
 QByteArray Bytes(const std::string& text) {
@@ -22,10 +24,6 @@ HttpResponse ResponseOf(QNetworkReply& reply) {
 
 } // namespace
 
-QtHttpClient::QtHttpClient(std::chrono::milliseconds timeout) {
-    network.setTransferTimeout(static_cast<int>(timeout.count()));
-}
-
 QtHttpClient::~QtHttpClient() {
     AbandonAll();
 }
@@ -44,9 +42,15 @@ void QtHttpClient::Send(HttpRequest request, Callback done) {
     else
         reply = network.sendCustomRequest(outgoing, Bytes(request.method), Bytes(request.body));
 
-    ++inFlight;
+    lastActivity.emplace(reply, std::chrono::steady_clock::now());
+    const auto progress = [this, reply] {
+        if (const auto found = lastActivity.find(reply); found != lastActivity.end())
+            found->second = std::chrono::steady_clock::now();
+    };
+    QObject::connect(reply, &QNetworkReply::uploadProgress, &network, progress);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &network, progress);
     QObject::connect(reply, &QNetworkReply::finished, &network, [this, reply, done = std::move(done)] {
-        --inFlight;
+        lastActivity.erase(reply);
         reply->deleteLater();
         done(ResponseOf(*reply));
     });
@@ -54,8 +58,16 @@ void QtHttpClient::Send(HttpRequest request, Callback done) {
 
 void QtHttpClient::AbandonAll() {
     for (QNetworkReply* reply : network.findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly)) {
-        QObject::disconnect(reply, &QNetworkReply::finished, &network, nullptr);
+        QObject::disconnect(reply, nullptr, &network, nullptr);
         reply->abort();
     }
-    inFlight = 0;
+    lastActivity.clear();
+}
+
+std::optional<QtHttpClient::Moment> QtHttpClient::LatestActivity() const {
+    if (lastActivity.empty())
+        return std::nullopt;
+    return std::max_element(lastActivity.begin(), lastActivity.end(),
+                            [](const auto& one, const auto& other) { return one.second < other.second; })
+        ->second;
 }

@@ -5,20 +5,25 @@
 #include <QNetworkAccessManager>
 
 #include <chrono>
+#include <map>
+#include <optional>
 
+/// Requests over Qt Network. A request has no time-out: an answer that comes minutes late is still taken, and
+/// only quitting gives up on it.
 class QtHttpClient final : public HttpClient {
 public:
-    /// A request that makes no progress for `timeout` ends as a network error.
-    explicit QtHttpClient(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+    using Moment = std::chrono::steady_clock::time_point;
+
     ~QtHttpClient() override;
 
     void Send(HttpRequest request, Callback done) override;
 
-    bool IsBusy() const { return inFlight > 0; }
+    /// The last time that a request still in flight was sent, or sent or received a part of itself.
+    std::optional<Moment> LatestActivity() const;
     /// Drops every request in flight; none of their callbacks runs.
     void AbandonAll();
 
 private:
     QNetworkAccessManager network;
-    int inFlight = 0;
+    std::map<const QNetworkReply*, Moment> lastActivity;
 };

@@ -3,6 +3,8 @@
 #include "support/LateGame.h"
 #include "support/ui/TestServer.h"
 
+#include <fmt/core.h>
+
 #include <latch>
 
 namespace {
@@ -10,7 +12,7 @@ namespace {
 class RankDialogTest : public OnlineScreenTest {
 protected:
     std::string Row(int index) const {
-        return panel + "Scroll/Viewport/Content/RankItem#" + std::to_string(index) + "/";
+        return panel + "Scroll/Viewport/Content/Cell_" + std::to_string(index) + "/";
     }
 
     const std::string panel = Panel("RankDialog");
@@ -59,6 +61,7 @@ TEST_F(RankDialogTest, ShowsEachBoardAndOpensOnTheLastOne) {
     ui->Tap(panel + "Bottom/Close");
     OpenMenuEntry("Rank");
     EXPECT_TRUE(FindInScene<Toggle>(panel + "Head/DengJiBang").IsOn());
+    ui->Slide(panel + "Scroll", 1);
     EXPECT_EQ(ui->Text(Row(9) + "Name"), "异客");
 }
 
@@ -82,6 +85,37 @@ TEST_F(RankDialogTest, DropsTheReplyForABoardThatIsNoLongerShown) {
 
     EXPECT_EQ(ui->Text(panel + "LoadMask/Notice"), "对不起,加载失败了,请稍后再试");
     EXPECT_TRUE(FindInScene<ScrollView>(panel + "Scroll").Content().Children().empty());
+}
+
+TEST_F(RankDialogTest, ABoardOfAnyLengthMakesOnlyTheRowsInView) {
+    constexpr size_t MostRowsInView = 12;
+    StartFromSave();
+    for (const int length : {0, 100, 100'000}) {
+        std::string board = fmt::format(R"({{"code":1000,"selfRank":{},"listData":[)", length - 1);
+        for (int row = 0; row < length; ++row)
+            board += fmt::format(
+                R"({}{{"name":"第{}名的玩家","headImgID":201,"round":{},"bossID":26,"level":{}}})",
+                row == 0 ? "" : ",", row + 1, length - row, 99'999'999 - row);
+        board += "]}";
+        // Of a type that the server does not spend seconds compressing.
+        const TestServer server([&](const httplib::Request&, httplib::Response& response) {
+            response.set_content(board, "application/octet-stream");
+        });
+        Define::UseServer(server.url);
+        OpenMenuEntry("Rank");
+        const std::string shown = fmt::format("rows of {}", length);
+        EXPECT_LE(FindInScene<ScrollView>(panel + "Scroll").Content().Children().size(), MostRowsInView)
+            << shown;
+        EXPECT_EQ(ui->Text(own + "Rank/Text"), length == 0 ? "?" : std::to_string(length)) << shown;
+        if (length > 0) {
+            EXPECT_EQ(ui->Text(Row(0) + "Name"), "第1名的玩家");
+            ui->Slide(panel + "Scroll", 1);
+            EXPECT_EQ(ui->Text(Row(length - 1) + "Rank/Text"), std::to_string(length));
+            EXPECT_EQ(ui->Text(Row(length - 1) + "Info"), "维塔斯\n(第1幻境)");
+            Shot(fmt::format("rank-end-of-{}", length));
+        }
+        ui->Tap(panel + "Bottom/Close");
+    }
 }
 
 } // namespace

@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 #include <QTcpServer>
 
+#include <thread>
+
+using namespace std::chrono_literals;
+
 namespace {
 
 using QtHttpClientTest = GalleryTest;
@@ -39,19 +43,24 @@ TEST_F(QtHttpClientTest, SendsWhatItIsGivenAndTellsACutOffAnswerFromAWholeOne) {
     EXPECT_FALSE(Util::CheckRequestStatus(answers.at("cut")));
 }
 
-TEST_F(QtHttpClientTest, ASilentServerEndsAsAFailureAndNeverHoldsUpTheEnd) {
-    QTcpServer silent;
-    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    const std::string url = "http://127.0.0.1:" + std::to_string(silent.serverPort());
-
-    QtHttpClient impatient(std::chrono::milliseconds(50));
+TEST_F(QtHttpClientTest, AnAnswerIsTakenHoweverLateItComesButQuittingNeverWaits) {
+    // Later than Qt itself gives up on a transfer when it is asked to.
+    const auto late = std::chrono::milliseconds(QNetworkRequest::DefaultTransferTimeoutConstant) + 1s;
+    const TestServer slow([late](const httplib::Request&, httplib::Response& response) {
+        std::this_thread::sleep_for(late);
+        response.set_content("{}", "application/json");
+    });
     std::optional<HttpResponse> answer;
-    impatient.Send({"GET", url}, [&](const HttpResponse& response) { answer = response; });
+    WebRequest::Get(slow.url, [&](const HttpResponse& response) { answer = response; });
     while (!answer)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    EXPECT_EQ(answer->status, 0);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_EQ(answer->body, "{}");
 
-    WebRequest::Get(url, [](const HttpResponse&) { FAIL() << "answered after the game had quit"; });
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    WebRequest::Get("http://127.0.0.1:" + std::to_string(silent.serverPort()),
+                    [](const HttpResponse&) { FAIL() << "answered after the game had quit"; });
     ui->Quit();
     ui.reset();
 }
