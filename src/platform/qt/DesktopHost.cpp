@@ -54,10 +54,13 @@ void ShowFittingTheScreen(QQuickWindow& window, int smallestTextSize) {
     constexpr double ShareOfScreen = 0.9;
     const QSize canvas(QtDisplay::CanvasWidth, QtDisplay::MinCanvasHeight);
     const QSize room = window.screen()->availableSize() * ShareOfScreen;
-    // The canvas keeps its shape, so the whole of it is legible at this size.
+    // The canvas keeps its shape, so the whole of it is legible at this size. A screen too small for it gets
+    // the largest window that it can show whole, which is better than a tab bar below its edge.
     const double leastScale = LegibleTextPixels / std::max(1, smallestTextSize);
-    const QSize least(static_cast<int>(std::ceil(canvas.width() * leastScale)),
-                      static_cast<int>(std::ceil(canvas.height() * leastScale)));
+    const QSize legible(static_cast<int>(std::ceil(canvas.width() * leastScale)),
+                        static_cast<int>(std::ceil(canvas.height() * leastScale)));
+    const QSize least =
+        legible.boundedTo(canvas.scaled(window.screen()->availableSize(), Qt::KeepAspectRatio));
     window.setMinimumSize(least);
     window.resize(canvas.scaled(room.boundedTo(canvas), Qt::KeepAspectRatio).expandedTo(least));
     window.setTitle("余烬守望");
