@@ -9,6 +9,7 @@
 #include "heroes/Hero.h"
 #include "platform/ui/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -16,6 +17,10 @@ namespace {
 constexpr int32_t RoundsPerBackground = 5;
 /// A text rises by this part of the screen's height at most; its lane may leave it less.
 constexpr int RiseDivisor = 5;
+/// Lanes of this height show their texts at the template's size, which twenty lanes need; taller ones, as
+/// a party of a few heroes has, show them larger, up to a limit.
+constexpr double SnugLaneHeight = 100;
+constexpr double MostTextScale = 1.6;
 constexpr double ShakeScale = 0.97;
 constexpr float ShakeSeconds = 0.05f;
 constexpr float EntranceSeconds = 0.35f;
@@ -153,6 +158,11 @@ void BossView::ShowLanes() {
 
 void BossView::Float(const HurtText& text) {
     const Rect area = floatArea.CanvasRect();
+    // Every text of a battle has one size, that which its lanes leave room for.
+    const double scale =
+        floatPoints.empty()
+            ? 1
+            : std::clamp(floatPoints.front().CanvasRect().height / SnugLaneHeight, 1.0, MostTextScale);
     Point start = Find("FloatArea/BossFloat").CanvasRect().Center();
     Rect bounds = area;
     double rise = std::floor(Util::GetScreenSize().height / RiseDivisor);
@@ -171,6 +181,7 @@ void BossView::Float(const HurtText& text) {
                    .start = floatHurt.FromCanvas(start),
                    .rise = rise,
                    .pops = text.pops,
+                   .scale = scale,
                    .bounds = {corner.x, corner.y, bounds.width, bounds.height}});
     Shake();
 }

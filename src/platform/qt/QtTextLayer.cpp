@@ -225,7 +225,8 @@ void QtTextLayer::updatePolish() {
 
 std::vector<Quad> QtTextLayer::Typeset(const FloatingText& text) {
     std::vector<Quad> glyphs;
-    const int size = std::max(1, qRound(fontSize * pixelScale * (text.pops ? PoppedScale : 1)));
+    const double unscaled = text.pops ? fontSize * PoppedScale : (plainSize > 0 ? plainSize : fontSize);
+    const int size = std::max(1, qRound(unscaled * text.scale * pixelScale));
     const GlyphAtlas::Style style{QColor(ToQt(text.color)).rgb(), size};
     const QStringList lines = ToQt(text.text).split('\n');
     double top = -LineHeight * size * static_cast<double>(lines.size()) / 2;
@@ -247,7 +248,7 @@ std::vector<Quad> QtTextLayer::Typeset(const FloatingText& text) {
 
 std::shared_ptr<const QtTextLayer::Picture> QtTextLayer::PictureOf(const FloatingText& text,
                                                                    std::span<const Quad> glyphs) {
-    std::weak_ptr<const Picture>& cached = pictures[{text.text, text.color, text.pops}];
+    std::weak_ptr<const Picture>& cached = pictures[{text.text, text.color, text.pops, text.scale}];
     if (std::shared_ptr<const Picture> shared = cached.lock())
         return shared;
 

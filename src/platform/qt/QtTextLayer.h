@@ -18,6 +18,8 @@ class QtTextLayer : public QQuickItem, public TextLayer {
     Q_OBJECT
     Q_PROPERTY(QString fontFamily MEMBER fontFamily)
     Q_PROPERTY(int size MEMBER fontSize)
+    /// Of a text that does not pop, which never grows to the size of one that has.
+    Q_PROPERTY(int plainSize MEMBER plainSize)
     Q_PROPERTY(QColor outline MEMBER outline)
     Q_PROPERTY(int count READ Count)
     /// The newest text.
@@ -85,6 +87,7 @@ private:
 
     QString fontFamily;
     int fontSize = 0;
+    int plainSize = 0;
     QColor outline;
 
     /// The oldest first.
@@ -95,8 +98,8 @@ private:
     /// Whether the texts are drawn as pictures, in the software renderer, or as glyphs.
     bool isPainted = false;
     /// Hits of one hero often read alike, and a picture that many texts share stays in the processor's cache.
-    /// By text, colour and whether it pops; a picture lives as long as a text shows it.
-    std::map<std::tuple<std::string, std::string, bool>, std::weak_ptr<const Picture>> pictures;
+    /// By text, colour, whether it pops and scale; a picture lives as long as a text shows it.
+    std::map<std::tuple<std::string, std::string, bool, double>, std::weak_ptr<const Picture>> pictures;
     std::vector<Quad> quads;
     std::vector<Copy> copies;
 };

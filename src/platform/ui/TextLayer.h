@@ -13,6 +13,8 @@ struct FloatingText {
     double rise = 0;
     /// It swells as it appears, and stays larger than the others.
     bool pops = false;
+    /// Against the layer's sizes.
+    double scale = 1;
     /// In the layer's own coordinates. The text keeps inside it for its whole life, however long it is: it
     /// starts further in, rises less or is drawn smaller. Empty keeps it nowhere in particular.
     Rect bounds;
