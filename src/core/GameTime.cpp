@@ -132,8 +132,11 @@ std::optional<GameTime> GameTime::ParseAnyForm(std::string_view text) {
         if (Take(text, ".,") && !TakeNumber(text, text.size()))
             return std::nullopt;
         SkipSpaces(text);
-        if (!text.empty() && !(zone = TakeZone(text)))
-            return std::nullopt;
+        if (!text.empty()) {
+            zone = TakeZone(text);
+            if (!zone)
+                return std::nullopt;
+        }
         SkipSpaces(text);
     }
     const std::optional<GameTime> local = FromCalendar(calendar);
