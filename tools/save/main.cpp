@@ -43,7 +43,8 @@ int main(int argc, char** argv) try {
     TestGame game(rules);
     shapes.at(argv[1])();
     game.game->Quit();
-    Files::WriteAtomically(std::string(argv[2]) + "/game.save", Files::Read(rules.machine.DataPath("game.save")));
+    Files::WriteAtomically(std::string(argv[2]) + "/game.save",
+                           Files::Read(rules.machine.DataPath("game.save")));
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
