@@ -1,15 +1,19 @@
 #include "platform/qt/DesktopHost.h"
 
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/qt/QtAudio.h"
 #include "platform/qt/QtRuntime.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/RendererChoice.h"
 
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QScreen>
 #include <QTimer>
 
@@ -37,6 +41,37 @@ void ExplainMissingDisplay(QtMsgType type, const QMessageLogContext&, const QStr
     std::_Exit(EXIT_FAILURE);
 }
 
+/// The GL_RENDERER of an OpenGL context on this display, or nothing where none can be made current.
+std::optional<std::string> ProbeOpenGL() {
+    QOpenGLContext context;
+    if (!context.create())
+        return std::nullopt;
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!surface.isValid() || !context.makeCurrent(&surface))
+        return std::nullopt;
+    const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    std::string renderer = name ? name : "";
+    context.doneCurrent();
+    return renderer;
+}
+
+/// Must come after the application, which opens the display, and before the window.
+void ChooseRenderer() {
+    const RendererChoice choice =
+        RendererChoice::For(qEnvironmentVariable("QT_QUICK_BACKEND").toStdString(),
+                            qEnvironmentVariable("QSG_RHI_BACKEND").toStdString(), ProbeOpenGL);
+    switch (choice.renderer) {
+    case RendererChoice::Renderer::Qt: break;
+    case RendererChoice::Renderer::OpenGL: QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL); break;
+    case RendererChoice::Renderer::Software:
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        break;
+    }
+    Log::Info(choice.Describe());
+}
+
 std::unique_ptr<QGuiApplication> OpenApplication() {
     static int argc = 1;
     static char name[] = "emberwatch";
@@ -45,8 +80,7 @@ std::unique_ptr<QGuiApplication> OpenApplication() {
     auto application = std::make_unique<QGuiApplication>(argc, argv);
     qInstallMessageHandler(standardHandler);
 
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !QOpenGLContext().create())
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    ChooseRenderer();
     return application;
 }
 
