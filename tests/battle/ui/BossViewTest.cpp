@@ -297,41 +297,65 @@ TEST_F(BossViewTest, TheListLeadsToAnyOpenBossAndKeepsItsPlace) {
     EXPECT_TRUE(ui->IsShown(last));
 }
 
-TEST_F(BossViewTest, EveryDropChipFitsItsCardAndTheRestAreCounted) {
+TEST_F(BossViewTest, EveryDropOfABossIsListedAndTheLastIsASwipeAway) {
     StartFromSave([] { MakeLateGame(); });
     ui->Tap(battle + "ButtonArea/Left/ChooseBoss");
     Shot("bosses-drops");
+    const auto isWithin = [](const Rect& outer, const Rect& inner) {
+        constexpr double Rounding = 0.5;
+        return inner.x >= outer.x - Rounding && inner.x + inner.width <= outer.x + outer.width + Rounding &&
+               inner.y >= outer.y - Rounding && inner.y + inner.height <= outer.y + outer.height + Rounding;
+    };
     for (const auto& [width, height] : {std::pair{750, 1334}, {750, 1624}, {380, 676}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
         ui->Host().Resize(width, height);
         ui->Wait(0);
-        int rows = 0;
+        int scrolled = 0;
         for (const Node& row : FindInScene(list + "Scroll/Viewport/Content").Children()) {
             if (!row.IsShown() || !row.GetBool("isOpen"))
                 continue;
-            ++rows;
-            const Rect card = row.CanvasRect();
-            size_t named = 0;
-            size_t counted = 0;
+            const std::string path = list + "Scroll/Viewport/Content/" + row.Name();
+            if (!ui->IsShown(path + "/Content/Scroll"))
+                continue; // below the list's edge
+            SCOPED_TRACE(row.Name());
+            const int32_t bossID = std::stoi(row.Name().substr(std::string_view("Cell_").size())) + 1;
+            std::vector<std::string> names;
+            std::vector<Node> chips;
             for (const Node& chip : row.Find("Content/Scroll/Viewport/Content").Children()) {
                 if (!chip.IsShown())
                     continue;
-                if (chip.Name() == "More") {
-                    counted = std::stoul(chip.GetText("text").substr(1));
-                } else {
-                    ++named;
-                    EXPECT_EQ(chip.Find<Label>("Text").GetText("text"), "?%");
-                }
-                const Rect rect = chip.CanvasRect();
-                EXPECT_TRUE(rect.x >= card.x && rect.x + rect.width <= card.x + card.width &&
-                            rect.y >= card.y && rect.y + rect.height <= card.y + card.height)
-                    << chip.GetText("text") << " at " << rect.x << " of a card from " << card.x << " to "
-                    << card.x + card.width;
+                names.push_back(chip.GetText("text"));
+                EXPECT_EQ(chip.Find<Label>("Text").GetText("text"), "?%");
+                chips.push_back(chip);
             }
-            const int32_t bossID = std::stoi(row.Name().substr(std::string_view("Cell_").size())) + 1;
-            EXPECT_EQ(named + counted, BossModel::ListedDrops(bossID).size()) << row.Name();
-            EXPECT_GE(named, 3u) << row.Name();
+            std::vector<std::string> dropNames;
+            for (const Equipment& drop : BossModel::ListedDrops(bossID))
+                dropNames.push_back(drop.name);
+            EXPECT_EQ(names, dropNames);
+            ASSERT_FALSE(chips.empty());
+
+            const Rect card = row.CanvasRect();
+            const Rect view = row.Find("Content/Scroll").CanvasRect();
+            EXPECT_TRUE(isWithin(card, view));
+            EXPECT_TRUE(isWithin(view, chips.front().CanvasRect()));
+            EXPECT_FALSE(ui->IsShown(path + "/Content/MoreBefore"));
+            if (isWithin(view, chips.back().CanvasRect())) {
+                EXPECT_FALSE(ui->IsShown(path + "/Content/MoreAfter"));
+                continue;
+            }
+            EXPECT_TRUE(ui->IsShown(path + "/Content/MoreAfter"));
+            ui->Slide(path + "/Content/Scroll", 1);
+            EXPECT_TRUE(isWithin(view, chips.back().CanvasRect()));
+            EXPECT_FALSE(isWithin(view, chips.front().CanvasRect()));
+            EXPECT_TRUE(ui->IsShown(path + "/Content/MoreBefore"));
+            EXPECT_FALSE(ui->IsShown(path + "/Content/MoreAfter"));
+            if (++scrolled == 1) {
+                ui->Wait(0);
+                ShotAsIs(fmt::format("bosses-drops-swiped-{}", width * height));
+            }
+            ui->Slide(path + "/Content/Scroll", 0);
         }
-        EXPECT_GE(rows, 4);
+        EXPECT_GE(scrolled, 3);
     }
 }
 
