@@ -6,7 +6,6 @@ Scroller {
 
     default property alias entries: content.data
     property int columns: 1
-    property bool horizontal: false
     property alias spacing: content.spacing
     readonly property alias content: content
 

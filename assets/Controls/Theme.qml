@@ -56,8 +56,10 @@ QtObject {
     readonly property string displayFont: "Smiley Sans"
     readonly property int tinySize: 20
     readonly property int smallSize: 24
-    // Of the damage texts, small enough for a lane of each of twenty heroes; those that pop are half as large again.
-    readonly property int hurtSize: 15
+    // Of the damage text of a plain hit; a crit swells to twice it and settles on half as large again.
+    readonly property int hurtSize: 20
+    // A damage text too large for its hero's lane is drawn smaller, down to this; below it the name loses its end.
+    readonly property int leastHurtSize: 14
     readonly property int bodySize: 28
     readonly property int largeSize: 32
     readonly property int titleSize: 42

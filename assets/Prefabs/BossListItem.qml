@@ -53,7 +53,10 @@ Item {
                 color: Theme.muted
                 centered: true
             }
+            // Every drop, in a row that is swiped sideways; an edge fades where there are more beyond it.
             ScrollView {
+                id: drops
+
                 objectName: "Scroll"
                 anchors.bottom: parent.bottom
                 width: parent.width
@@ -61,12 +64,45 @@ Item {
                 horizontal: true
                 spacing: 8
             }
+            MoreHint {
+                objectName: "MoreBefore"
+                anchors { left: drops.left; bottom: drops.bottom }
+                height: drops.height
+                visible: drops.hasMoreBefore
+                isAfter: false
+            }
+            MoreHint {
+                objectName: "MoreAfter"
+                anchors { right: drops.right; bottom: drops.bottom }
+                height: drops.height
+                visible: drops.hasMoreAfter
+            }
         }
         Item {
             objectName: "Right"
             anchors { fill: parent; topMargin: 66 }
 
             Button { objectName: "ChallengeBtn"; anchors.right: parent.right; width: 150; text: "挑战"; kind: "primary" }
+        }
+    }
+
+    component MoreHint: Rectangle {
+        property bool isAfter: true
+
+        width: 64
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: isAfter ? "transparent" : Theme.card }
+            GradientStop { position: 0.55; color: Theme.card }
+            GradientStop { position: 1; color: isAfter ? Theme.card : "transparent" }
+        }
+
+        Label {
+            anchors { fill: parent; leftMargin: isAfter ? 30 : 0; rightMargin: isAfter ? 0 : 30 }
+            text: isAfter ? "›" : "‹"
+            size: Theme.largeSize
+            color: Theme.accent
+            centered: true
         }
     }
 

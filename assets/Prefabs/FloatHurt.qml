@@ -12,8 +12,7 @@ TextLayer {
 
     fontFamily: Theme.displayFont
     size: Theme.hurtSize
-    // A plain hit does not pop, and stays as small as a text may be and still be read.
-    plainSize: Theme.tinySize
+    leastSize: Theme.leastHurtSize
     outline: Theme.outline
     clip: true
 }

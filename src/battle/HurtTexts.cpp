@@ -104,6 +104,8 @@ void HurtTexts::addHurtText(const Define::AttackInfo& info) const {
         return;
 
     HurtText text = Describe(info, hero);
+    if (info.subType != AttackSubType::Debuf)
+        text.name = hero ? hero->name : AssistName();
     if (!isOnBoss) {
         text.anchor =
             info.type == AttackType::Click ? HurtText::Anchor::Pointer : HurtText::Anchor::FloatPoint;

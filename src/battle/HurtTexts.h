@@ -19,6 +19,8 @@ struct HurtText {
     Anchor anchor = Anchor::Boss;
     /// Counted from 0.
     int floatPoint = 0;
+    /// The hero's name in `text`, if it has one, which may be shortened where room is short.
+    std::string name;
 };
 
 /// Decides which hits get a floating text and what it says, by the player's settings: hits may be summed by

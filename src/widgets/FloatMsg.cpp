@@ -18,7 +18,8 @@ constexpr float AgeSlack = 0.05f;
 } // namespace
 
 void FloatMsg::Show(const std::string& content) {
-    if (!TryShow(content))
+    // Never ahead of those that wait already.
+    if (!msgQueue.empty() || !TryShow(content))
         msgQueue.push_back(content);
 }
 
@@ -51,6 +52,8 @@ std::optional<double> FloatMsg::FindStart(double height, double rise) const {
         double bottom;
     };
     std::vector<Band> taken;
+    // Each toast comes below the one before it, so that they read from the oldest down.
+    std::optional<double> belowTheLast;
     for (const Rising& other : rising) {
         if (!other.toast.IsShown())
             continue;
@@ -65,6 +68,7 @@ std::optional<double> FloatMsg::FindStart(double height, double rise) const {
         const double late = levelAtItsEnd(remaining + AgeSlack);
         taken.push_back({std::min({now, early, late}) - height - StackSpacing,
                          std::max({now, early, late}) + other.height + StackSpacing});
+        belowTheLast = taken.back().bottom;
     }
 
     const double screen = Root().Height();
@@ -81,9 +85,9 @@ std::optional<double> FloatMsg::FindStart(double height, double rise) const {
     for (const double start : candidates) {
         const bool isFree = std::ranges::none_of(
             taken, [start](const Band& band) { return start > band.top && start < band.bottom; });
-        if (!isFree || start < highest || start > lowest)
+        if (!isFree || start < highest || start > lowest || (belowTheLast && start < *belowTheLast))
             continue;
-        // Nearest the middle; of two as near, the lower, so that toasts read from the oldest down.
+        // Nearest the middle; of two as near, the lower.
         const double distance = std::abs(start - middle);
         if (!best || distance < std::abs(*best - middle) ||
             (distance == std::abs(*best - middle) && start > *best))

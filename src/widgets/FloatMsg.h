@@ -7,8 +7,9 @@
 #include <optional>
 
 /// The toasts, on the scene's "UI/FloatArea": short texts that rise from the middle of the screen. Toasts
-/// shown close together stack: a new one starts as near the middle as it can without ever touching one that
-/// is still rising, and joins the queue while the screen has no such place.
+/// shown close together stack in the order they came: a new one starts as near the middle as it can below the
+/// one before it without ever touching one that is still rising, and joins the queue while the screen has no
+/// such place or other toasts wait there already.
 class FloatMsg final : public Component {
 public:
     void Show(const std::string& content);

@@ -43,42 +43,42 @@ TEST_F(HurtTextsTest, EachKindOfHitHasItsOwnLook) {
                   AttackSubType::Normal,
                   1,
                   12'345,
-                  {"甲\n1.23万", Tone::Plain, false, Anchor::Pointer}},
+                  {"甲\n1.23万", Tone::Plain, false, Anchor::Pointer, 0, "甲"}},
              Case{AttackType::Auto,
                   AttackSubType::Crit,
                   1,
                   300,
-                  {"甲\n300", Tone::Crit, true, Anchor::FloatPoint}},
+                  {"甲\n300", Tone::Crit, true, Anchor::FloatPoint, 0, "甲"}},
              Case{AttackType::Auto,
                   AttackSubType::SkillEffect,
                   1,
                   99,
-                  {"甲\n99", Tone::Plain, true, Anchor::FloatPoint}},
+                  {"甲\n99", Tone::Plain, true, Anchor::FloatPoint, 0, "甲"}},
              Case{AttackType::Auto,
                   AttackSubType::SkillEffect,
                   1,
                   100,
-                  {"未知技能\n甲:100", Tone::Effect, true, Anchor::FloatPoint}},
+                  {"未知技能\n甲:100", Tone::Effect, true, Anchor::FloatPoint, 0, "甲"}},
              Case{AttackType::Wudi,
                   AttackSubType::Wudi,
                   1,
                   0,
-                  {"甲\n被弹开", Tone::Miss, true, Anchor::FloatPoint}},
+                  {"甲\n被弹开", Tone::Miss, true, Anchor::FloatPoint, 0, "甲"}},
              Case{AttackType::Debuf,
                   AttackSubType::Debuf,
                   77,
                   2,
-                  {"熔岩灼烧:2", Tone::Effect, true, Anchor::Boss}},
+                  {"熔岩灼烧:2", Tone::Effect, true, Anchor::Boss, 0, ""}},
              Case{AttackType::Debuf,
                   AttackSubType::Assist,
                   0,
                   5,
-                  {"大神:5", Tone::Assist, true, Anchor::Boss}},
+                  {"大神:5", Tone::Assist, true, Anchor::Boss, 0, "大神"}},
              Case{AttackType::Dodge,
                   AttackSubType::Dodge,
                   0,
                   0,
-                  {"大神\n未命中", Tone::Miss, true, Anchor::Boss}},
+                  {"大神\n未命中", Tone::Miss, true, Anchor::Boss, 0, "大神"}},
          }) {
         Define::AttackInfo hit = Hit(c.damage, c.subType);
         hit.type = c.type;
@@ -87,7 +87,7 @@ TEST_F(HurtTextsTest, EachKindOfHitHasItsOwnLook) {
         shown.clear();
         texts.Add(hit, 0);
         EXPECT_THAT(shown, ElementsAre(testing::FieldsAre(c.expected.text, c.expected.tone, c.expected.pops,
-                                                          c.expected.anchor, 0)));
+                                                          c.expected.anchor, 0, c.expected.name)));
     }
 }
 

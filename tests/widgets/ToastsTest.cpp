@@ -77,4 +77,54 @@ TEST_F(ToastsTest, ToastsShownTogetherStackAndEachStillRisesAThird) {
         EXPECT_NEAR(toast.firstY - toast.lastY, third, 8) << toast.firstY << " " << toast.lastY;
 }
 
+/// Every toast sits below those that came before it for as long as they are up, and one shown at once waits
+/// behind those already queued.
+TEST_F(ToastsTest, ToastsStackInTheOrderTheyCame) {
+    StartFromSave();
+    std::vector<std::string> arrivals;
+    std::string misordered;
+    const auto follow = [&](double seconds) {
+        for (double waited = 0; waited < seconds; waited += 0.02) {
+            ui->Wait(0.02);
+            std::vector<std::pair<size_t, double>> shown; // arrival, y
+            for (const Node& toast : FindInScene("UI/FloatArea").Children()) {
+                if (!toast.IsShown())
+                    continue;
+                const std::string text = toast.Find<Label>("Text").GetText("text");
+                auto known = std::ranges::find(arrivals, text);
+                if (known == arrivals.end())
+                    known = arrivals.insert(arrivals.end(), text);
+                shown.emplace_back(known - arrivals.begin(), toast.CanvasRect().y);
+            }
+            std::ranges::sort(shown);
+            for (size_t index = 1; index < shown.size(); ++index)
+                if (shown[index].second <= shown[index - 1].second && misordered.empty())
+                    misordered = fmt::format("{:.2f} s in: {} at {:.0f}, {} at {:.0f}", waited,
+                                             arrivals[shown[index - 1].first], shown[index - 1].second,
+                                             arrivals[shown[index].first], shown[index].second);
+        }
+    };
+
+    for (const auto& [width, height] : {std::pair{750, 1334}, {750, 1624}, {380, 676}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        ui->Host().Resize(width, height);
+        arrivals.clear();
+        misordered.clear();
+        for (const char* text : {"第一条", "第二条", "第三条", "第四条"})
+            Util::ShowFloatMsg(text);
+        follow(0.1);
+        EXPECT_EQ(arrivals.size(), 4u);
+        ShotAsIs(fmt::format("toasts-in-order-{}", width * height));
+        follow(3.2);
+
+        for (const char* text : {"排队一", "排队二", "排队三"})
+            Util::ShowFloatMsgInQueue(text);
+        Util::ShowFloatMsg("马上显示");
+        follow(4);
+        EXPECT_EQ(arrivals, (std::vector<std::string>{"第一条", "第二条", "第三条", "第四条", "排队一",
+                                                      "排队二", "排队三", "马上显示"}));
+        EXPECT_EQ(misordered, "");
+    }
+}
+
 } // namespace

@@ -29,50 +29,14 @@ void BossListItem::ShowDrops(int32_t bossID) {
     const auto scroll = Find<ScrollView>("Content/Scroll");
     const Node chips = scroll.Content();
     const std::vector<Equipment> drops = BossModel::ListedDrops(bossID);
-    if (dropLabels.size() < drops.size()) {
-        while (dropLabels.size() < drops.size())
-            dropLabels.push_back(chips.Instantiate("Prefabs/BossDropItem").As<Label>());
-        // The count stays the last chip.
-        moreDrops.Destroy();
-        moreDrops = {};
-    }
-    if (!moreDrops) {
-        moreDrops = chips.Instantiate("Prefabs/BossDropItem").As<Label>();
-        moreDrops.SetName("More");
-        moreDrops.Set("hasChance", false);
-    }
+    while (dropLabels.size() < drops.size())
+        dropLabels.push_back(chips.Instantiate("Prefabs/BossDropItem").As<Label>());
     for (size_t index = 0; index < dropLabels.size(); ++index) {
         dropLabels[index].SetVisible(index < drops.size());
         if (index < drops.size())
             dropLabels[index].SetText(drops[index].name);
     }
-
-    // As many whole chips as leave room for the count of the rest.
-    const double room = scroll.Width();
-    const double spacing = chips.GetNumber("spacing");
-    size_t shown = drops.size();
-    double used = 0;
-    for (size_t index = 0; index < drops.size(); ++index) {
-        used += (index > 0 ? spacing : 0) + dropLabels[index].Width();
-        if (used > room) {
-            shown = index;
-            break;
-        }
-    }
-    if (shown < drops.size()) {
-        const auto countRest = [&] { moreDrops.SetText(fmt::format("+{}", drops.size() - shown)); };
-        countRest();
-        double width = moreDrops.Width();
-        for (size_t index = 0; index < shown; ++index)
-            width += dropLabels[index].Width() + spacing;
-        while (shown > 0 && width > room) {
-            width -= dropLabels[--shown].Width() + spacing;
-            countRest();
-        }
-    }
-    for (size_t index = shown; index < drops.size(); ++index)
-        dropLabels[index].SetVisible(false);
-    moreDrops.SetVisible(shown < drops.size());
+    scroll.SetScrollPosition(0);
 }
 
 void ShowBossPicture(const Image& image, const Boss& boss) {

@@ -4,8 +4,8 @@
 
 class Boss;
 
-/// One row of the boss list. A boss that is not open yet stays a blank. Its drops take one line of whole
-/// chips, and a last chip counts those that find no room.
+/// One row of the boss list. A boss that is not open yet stays a blank. Its drops lie in one row of chips
+/// that scrolls sideways.
 class BossListItem final : public Component {
 public:
     static constexpr std::string_view Template = "Prefabs/BossListItem";
@@ -18,7 +18,6 @@ private:
 
     std::optional<BossSkillIcons> skillIcons;
     std::vector<Label> dropLabels;
-    Label moreDrops;
 };
 
 /// Shows nothing for a boss whose picture is missing.

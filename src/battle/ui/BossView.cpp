@@ -169,10 +169,11 @@ void BossView::Float(const HurtText& text) {
     if (text.anchor == HurtText::Anchor::Pointer)
         start = Stage::Current().PointerPosition();
     if (text.anchor == HurtText::Anchor::FloatPoint && !floatPoints.empty()) {
-        // From the foot of the lane to its head, and as wide as the texts need.
+        // From the foot of the lane to its head, and never beyond its sides: a row of lanes must not read as
+        // one line.
         const Rect lane = floatPoints[static_cast<size_t>(text.floatPoint) % floatPoints.size()].CanvasRect();
         start = {lane.Center().x, lane.y + lane.height};
-        bounds = {area.x, lane.y, area.width, lane.height};
+        bounds = lane;
         rise = std::min(rise, lane.height);
     }
     const Point corner = floatHurt.FromCanvas({bounds.x, bounds.y});
@@ -182,6 +183,7 @@ void BossView::Float(const HurtText& text) {
                    .rise = rise,
                    .pops = text.pops,
                    .scale = scale,
+                   .name = text.name,
                    .bounds = {corner.x, corner.y, bounds.width, bounds.height}});
     Shake();
 }

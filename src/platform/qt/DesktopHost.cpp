@@ -6,6 +6,7 @@
 #include "platform/qt/QtRuntime.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/RendererChoice.h"
+#include "platform/qt/WindowFit.h"
 
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -25,9 +26,6 @@
 namespace {
 
 constexpr int FrameMilliseconds = 16;
-/// No window may shrink the theme's smallest text below this. Below twelve pixels the strokes of a Chinese
-/// character run together, which is why twelve is the least that Chinese interfaces use.
-constexpr double LegibleTextPixels = 12;
 /// A gap this long between two frames means that the machine has slept.
 constexpr int64_t SleepMilliseconds = 10'000;
 
@@ -84,21 +82,10 @@ std::unique_ptr<QGuiApplication> OpenApplication() {
     return application;
 }
 
-void ShowFittingTheScreen(QQuickWindow& window, int smallestTextSize) {
-    constexpr double ShareOfScreen = 0.9;
-    const QSize canvas(QtDisplay::CanvasWidth, QtDisplay::MinCanvasHeight);
-    const QSize room = window.screen()->availableSize() * ShareOfScreen;
-    // The canvas keeps its shape, so the whole of it is legible at this size. A screen too small for it gets
-    // the largest window that it can show whole, which is better than a tab bar below its edge.
-    const double leastScale = LegibleTextPixels / std::max(1, smallestTextSize);
-    const QSize legible(static_cast<int>(std::ceil(canvas.width() * leastScale)),
-                        static_cast<int>(std::ceil(canvas.height() * leastScale)));
-    const QSize least =
-        legible.boundedTo(canvas.scaled(window.screen()->availableSize(), Qt::KeepAspectRatio));
-    window.setMinimumSize(least);
-    window.resize(canvas.scaled(room.boundedTo(canvas), Qt::KeepAspectRatio).expandedTo(least));
+void ShowFittingTheScreen(QQuickWindow& window, WindowFitter& fitter) {
     window.setTitle("余烬守望");
     window.setIcon(QIcon(ToQt(Machine::AssetPath("Texture/Common/AppIcon.png"))));
+    fitter.Open();
     window.show();
 }
 
@@ -114,7 +101,8 @@ int RunOnDesktop(const std::string& dataDir, const std::function<void()>& start)
     QtAudio audio;
     QtRuntime runtime(window, clock, audio, dataDir);
     runtime.openUrl = [](std::string_view url) { QDesktopServices::openUrl(QUrl(ToQt(url))); };
-    ShowFittingTheScreen(window, runtime.display.SmallestTextSize());
+    WindowFitter fitter(window, runtime.display.SmallestTextSize());
+    ShowFittingTheScreen(window, fitter);
     start();
 
     // A timer and not the window's own frames, so that the game plays on while nothing is drawn.
@@ -131,6 +119,7 @@ int RunOnDesktop(const std::string& dataDir, const std::function<void()>& start)
         const double seconds = static_cast<double>(sinceLastFrame.nsecsElapsed()) / 1e9;
         sinceLastFrame.restart();
         runtime.Frame(seconds);
+        fitter.Follow();
         if (runtime.exitStatus || isAskedToQuit)
             QCoreApplication::exit();
     });

@@ -212,6 +212,7 @@ void QtTextLayer::updatePolish() {
     for (Floater& floater : floaters) {
         if (floater.glyphs.empty()) {
             floater.glyphs = Typeset(floater.text);
+            Shorten(floater);
             Confine(floater);
         }
         if (isPainted && !floater.picture)
@@ -225,7 +226,7 @@ void QtTextLayer::updatePolish() {
 
 std::vector<Quad> QtTextLayer::Typeset(const FloatingText& text) {
     std::vector<Quad> glyphs;
-    const double unscaled = text.pops ? fontSize * PoppedScale : (plainSize > 0 ? plainSize : fontSize);
+    const double unscaled = text.pops ? fontSize * PoppedScale : fontSize;
     const int size = std::max(1, qRound(unscaled * text.scale * pixelScale));
     const GlyphAtlas::Style style{QColor(ToQt(text.color)).rgb(), size};
     const QStringList lines = ToQt(text.text).split('\n');
@@ -268,21 +269,64 @@ std::shared_ptr<const QtTextLayer::Picture> QtTextLayer::PictureOf(const Floatin
     return picture;
 }
 
+Rect QtTextLayer::RoomOf(const FloatingText& text) const {
+    // A pixel in, for the rounding of the place where it is drawn.
+    const double slack = 1 / pixelScale;
+    return {text.bounds.x + slack, text.bounds.y + slack, text.bounds.width - 2 * slack,
+            text.bounds.height - 2 * slack};
+}
+
+double QtTextLayer::FitOf(const FloatingText& text, std::span<const Quad> glyphs) const {
+    const Rect room = RoomOf(text);
+    const QRectF outline = Outline(glyphs);
+    if (room.width <= 0 || room.height <= 0 || outline.isEmpty())
+        return 1;
+    const double largest = (text.pops ? PeakScale / PoppedScale : 1) / pixelScale;
+    return std::min(
+        {1.0, room.width / (outline.width() * largest), room.height / (outline.height() * largest)});
+}
+
+/// Takes characters off the end of the text's name, for "…", until it fits at the least size, as far as that
+/// helps: a name that is not what makes the text too large stays whole.
+void QtTextLayer::Shorten(Floater& floater) {
+    FloatingText& text = floater.text;
+    const size_t at = text.name.empty() ? std::string::npos : text.text.find(text.name);
+    const double size = (text.pops ? fontSize * PoppedScale : fontSize) * text.scale;
+    const double leastFit = size > 0 ? leastSize / size : 0;
+    double fit = FitOf(text, floater.glyphs);
+    if (at == std::string::npos || fit >= leastFit)
+        return;
+
+    const QString name = ToQt(text.name);
+    const std::string before = text.text.substr(0, at);
+    const std::string after = text.text.substr(at + text.name.size());
+    FloatingText trial = text;
+    for (qsizetype kept = name.size() - 1; kept > 0 && fit < leastFit; --kept) {
+        // Never between the halves of a character outside the basic plane.
+        if (name[kept].isLowSurrogate())
+            continue;
+        trial.text = before + name.first(kept).toStdString() + "…" + after;
+        std::vector<Quad> glyphs = Typeset(trial);
+        const double trialFit = FitOf(trial, glyphs);
+        if (trialFit > fit) {
+            fit = trialFit;
+            text.text = trial.text;
+            floater.glyphs = std::move(glyphs);
+        }
+    }
+}
+
 /// Keeps the text inside its bounds at every moment of its life: at its widest as it pops, at its foot as it
 /// starts, and as high as it rises.
 void QtTextLayer::Confine(Floater& floater) const {
     FloatingText& text = floater.text;
     floater.outline = Outline(floater.glyphs);
-    // A pixel in, for the rounding of the place where it is drawn.
-    const double slack = 1 / pixelScale;
-    const Rect room{text.bounds.x + slack, text.bounds.y + slack, text.bounds.width - 2 * slack,
-                    text.bounds.height - 2 * slack};
+    const Rect room = RoomOf(text);
     if (room.width <= 0 || room.height <= 0)
         return;
     const QRectF outline(floater.outline.topLeft() / pixelScale, floater.outline.size() / pixelScale);
     const double largest = text.pops ? PeakScale / PoppedScale : 1;
-    floater.fit =
-        std::min({1.0, room.width / (outline.width() * largest), room.height / (outline.height() * largest)});
+    floater.fit = FitOf(text, floater.glyphs);
 
     const double widest = largest * floater.fit;
     const double left = room.x - outline.left() * widest;
@@ -316,16 +360,20 @@ QtTextLayer::Pose QtTextLayer::PoseOf(const Floater& floater) const {
     return {{text.start.x, text.start.y - text.rise * Rising(floater.age) - lift}, swelling * floater.fit};
 }
 
-std::vector<Rect> QtTextLayer::Extents() const {
-    std::vector<Rect> extents;
+std::vector<ShownText> QtTextLayer::Extents() const {
+    std::vector<ShownText> extents;
     for (const Floater& floater : floaters) {
         if (floater.glyphs.empty())
             continue;
         const Pose pose = PoseOf(floater);
         const QRectF& outline = floater.outline;
         const double scale = pose.scale / pixelScale;
-        extents.push_back({pose.centre.x() + outline.x() * scale, pose.centre.y() + outline.y() * scale,
-                           outline.width() * scale, outline.height() * scale});
+        extents.push_back(
+            {.text = floater.text.text,
+             .extent = {pose.centre.x() + outline.x() * scale, pose.centre.y() + outline.y() * scale,
+                        outline.width() * scale, outline.height() * scale},
+             .bounds = floater.text.bounds,
+             .age = floater.age});
     }
     return extents;
 }

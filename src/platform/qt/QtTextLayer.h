@@ -17,9 +17,12 @@
 class QtTextLayer : public QQuickItem, public TextLayer {
     Q_OBJECT
     Q_PROPERTY(QString fontFamily MEMBER fontFamily)
+    /// Of a text that does not pop; one that pops swells from it to twice it, and settles on half as large
+    /// again.
     Q_PROPERTY(int size MEMBER fontSize)
-    /// Of a text that does not pop, which never grows to the size of one that has.
-    Q_PROPERTY(int plainSize MEMBER plainSize)
+    /// A text whose bounds are too small for it is drawn smaller, but not below this while shortening its
+    /// name can spare it.
+    Q_PROPERTY(int leastSize MEMBER leastSize)
     Q_PROPERTY(QColor outline MEMBER outline)
     Q_PROPERTY(int count READ Count)
     /// The newest text.
@@ -45,7 +48,7 @@ public:
 
     void Add(const FloatingText& text) override;
     void Advance(float deltaTime) override;
-    std::vector<Rect> Extents() const override;
+    std::vector<ShownText> Extents() const override;
 
 private:
     /// A text's glyphs put together, at the size that it settles on.
@@ -81,13 +84,18 @@ private:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
     std::vector<Quad> Typeset(const FloatingText& text);
     std::shared_ptr<const Picture> PictureOf(const FloatingText& text, std::span<const Quad> glyphs);
+    /// Its bounds, a pixel in.
+    Rect RoomOf(const FloatingText& text) const;
+    /// How much smaller than typeset it has to be drawn to keep inside its bounds, if that is all it does.
+    double FitOf(const FloatingText& text, std::span<const Quad> glyphs) const;
+    void Shorten(Floater& floater);
     void Confine(Floater& floater) const;
     Pose PoseOf(const Floater& floater) const;
     void Place(const Floater& floater);
 
     QString fontFamily;
     int fontSize = 0;
-    int plainSize = 0;
+    int leastSize = 0;
     QColor outline;
 
     /// The oldest first.

@@ -81,9 +81,9 @@ void FloatingTexts::Advance(float deltaTime) const {
         layer->Advance(deltaTime);
 }
 
-std::vector<Rect> FloatingTexts::Extents() const {
+std::vector<ShownText> FloatingTexts::Extents() const {
     const TextLayer* layer = AsTextLayer();
-    return layer ? layer->Extents() : std::vector<Rect>();
+    return layer ? layer->Extents() : std::vector<ShownText>();
 }
 
 double ScrollView::ScrollPosition() const {

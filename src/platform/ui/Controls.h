@@ -84,7 +84,7 @@ struct InputField : Node {
 struct FloatingTexts : Node {
     void Add(const FloatingText& text) const;
     void Advance(float deltaTime) const;
-    std::vector<Rect> Extents() const;
+    std::vector<ShownText> Extents() const;
 };
 
 /// ScrollView, RecyclingList.

@@ -15,9 +15,22 @@ struct FloatingText {
     bool pops = false;
     /// Against the layer's sizes.
     double scale = 1;
+    /// A part of `text`, a name, that may lose its end to "…" where the whole would otherwise have to be
+    /// drawn smaller than the layer's least size to keep inside its bounds.
+    std::string name;
     /// In the layer's own coordinates. The text keeps inside it for its whole life, however long it is: it
     /// starts further in, rises less or is drawn smaller. Empty keeps it nowhere in particular.
     Rect bounds;
+};
+
+/// A text as it is drawn now.
+struct ShownText {
+    /// With its name shortened, if it had to be.
+    std::string text;
+    /// In the layer's own coordinates, outlines included.
+    Rect extent;
+    Rect bounds;
+    float age = 0;
 };
 
 /// An item that shows floating texts by the thousand, which would be far too slow as an item for each.
@@ -27,6 +40,6 @@ public:
 
     virtual void Add(const FloatingText& text) = 0;
     virtual void Advance(float deltaTime) = 0;
-    /// Where the texts that have been drawn are now, in the layer's own coordinates, outlines included.
-    virtual std::vector<Rect> Extents() const = 0;
+    /// The texts that have been drawn, the oldest first.
+    virtual std::vector<ShownText> Extents() const = 0;
 };

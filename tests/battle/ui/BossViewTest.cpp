@@ -12,6 +12,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <ranges>
+#include <set>
+
 namespace {
 
 using testing::HasSubstr;
@@ -22,6 +25,10 @@ protected:
 
     const std::string battle = "UI/Layout/Boss/";
     const std::string list = "UI/Dialog/ChangeBossDialog/Panel/";
+
+    /// Every text of a lane keeps inside it all its life and names the lane's hero, shortened only where a
+    /// long name leaves it no other way to fit; the player's own texts at the pointer keep to the battle.
+    void ExpectEachTextInItsHerosLane(const std::vector<ShownText>& texts) const;
 };
 
 bool Overlap(const Rect& one, const Rect& other) {
@@ -32,6 +39,53 @@ bool Overlap(const Rect& one, const Rect& other) {
 bool Holds(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
            inner.y + inner.height <= outer.y + outer.height;
+}
+
+void BossViewTest::ExpectEachTextInItsHerosLane(const std::vector<ShownText>& texts) const {
+    const auto layer = FindInScene<FloatingTexts>(battle + "DisplayArea/FloatHurt");
+    const Point origin = {layer.CanvasRect().x, layer.CanvasRect().y};
+    const std::vector<Node> lanes = FindInScene(battle + "FloatArea/AutoClickFloat").Children();
+    const auto& heroes = Global::heroModel->heroList;
+    ASSERT_EQ(lanes.size(), std::min<size_t>(heroes.size(), Define::DefaultMaxFloatHurtGrid));
+    const auto near = [](const Rect& one, const Rect& other) {
+        return std::abs(one.x - other.x) < 0.5 && std::abs(one.y - other.y) < 0.5 &&
+               std::abs(one.width - other.width) < 0.5 && std::abs(one.height - other.height) < 0.5;
+    };
+    std::set<std::string> shortened;
+    int inLanes = 0;
+    for (const ShownText& shown : texts) {
+        const Rect bounds = {shown.bounds.x + origin.x, shown.bounds.y + origin.y, shown.bounds.width,
+                             shown.bounds.height};
+        const auto lane =
+            std::ranges::find_if(lanes, [&](const Node& each) { return near(each.CanvasRect(), bounds); });
+        if (lane == lanes.end())
+            continue; // at the pointer
+        ++inLanes;
+        const Rect extent = {shown.extent.x + origin.x, shown.extent.y + origin.y, shown.extent.width,
+                             shown.extent.height};
+        EXPECT_TRUE(Holds(bounds, extent)) << shown.text;
+        const std::string& name = heroes[static_cast<size_t>(lane - lanes.begin())].name;
+        // The name starts a line, and a number may follow it after a colon.
+        bool isNamed = false;
+        for (const auto line : std::views::split(shown.text, '\n')) {
+            const std::string_view whole(line.begin(), line.end());
+            const std::string_view named = whole.substr(0, whole.find(':'));
+            constexpr std::string_view Ellipsis = "…";
+            if (named == name) {
+                isNamed = true;
+            } else if (named.ends_with(Ellipsis) && named.size() > Ellipsis.size() &&
+                       name.starts_with(named.substr(0, named.size() - Ellipsis.size()))) {
+                isNamed = true;
+                if (named == whole)
+                    shortened.insert(name);
+            }
+        }
+        EXPECT_TRUE(isNamed) << shown.text << " in the lane of " << name;
+    }
+    EXPECT_GT(inLanes, 0);
+    // On a line of its own, only a name that is long for the lane loses its end.
+    for (const std::string& name : shortened)
+        EXPECT_GE(name.size(), 5 * std::string_view("长").size()) << name;
 }
 
 /// The fastest party of the late game, against a boss that lasts.
@@ -68,11 +122,12 @@ TEST_F(BossViewTest, DamageTextsRiseInTheBattleAndCoverNoneOfItsControls) {
                 if (ui->IsShown(battle + control))
                     covered.push_back(FindInScene(battle + control).CanvasRect());
 
-            const std::vector<Rect> texts = layer.Extents();
+            const std::vector<ShownText> texts = layer.Extents();
             EXPECT_GT(texts.size(), isShowHurtPerSecond ? 50 : 1000);
             const Point origin = {layer.CanvasRect().x, layer.CanvasRect().y};
             int misplaced = 0;
-            for (Rect text : texts) {
+            for (const ShownText& shown : texts) {
+                Rect text = shown.extent;
                 text.x += origin.x;
                 text.y += origin.y;
                 misplaced += !Holds(area, text) || std::ranges::any_of(covered, [&](const Rect& control) {
@@ -80,10 +135,49 @@ TEST_F(BossViewTest, DamageTextsRiseInTheBattleAndCoverNoneOfItsControls) {
                 });
             }
             EXPECT_EQ(misplaced, 0) << "of " << texts.size();
+            ExpectEachTextInItsHerosLane(texts);
             ShotAsIs(fmt::format("battle-texts{}{}{}", isShowHurtPerSecond ? "-sums" : "", *size ? "." : "",
                                  size));
         }
         ui->Host().Release();
+    }
+}
+
+/// A crit's text starts at the size of a plain hit's, swells to twice it and settles at half as large again.
+TEST_F(BossViewTest, ACritPopsFromThePlainSizeToTwiceItAndSettlesAtOneAndAHalf) {
+    constexpr std::pair<int, int> Sizes[] = {{750, 1334}, {750, 1624}, {380, 676}};
+    const auto expected = [](float age) {
+        constexpr float Pop = 0.15f;
+        return age < Pop ? 1 + age / Pop : age < 2 * Pop ? 2 - 0.5 * (age - Pop) / Pop : 1.5;
+    };
+    for (const auto& [width, height] : Sizes) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        std::map<int, std::vector<std::pair<float, double>>> heights; // by crit chance: age, height
+        for (const int crit : {0, 100}) {
+            StartFromSave([crit] {
+                Hero& lead = Global::heroModel->GetLead();
+                lead.baseProp[Define::PropType::Crit] = crit;
+                lead.baseProp[Define::PropType::SpeedLevel] = 200; // a hit a second
+            });
+            ui->Host().Resize(width, height);
+            for (int sample = 0; sample < 150; ++sample) {
+                ui->Wait(0.02);
+                for (const ShownText& text :
+                     FindInScene<FloatingTexts>(battle + "DisplayArea/FloatHurt").Extents())
+                    heights[crit].emplace_back(text.age, text.extent.height);
+            }
+            ShotAsIs(fmt::format("battle-crit-{}", crit));
+        }
+        ASSERT_FALSE(heights[0].empty());
+        const double plain = heights[0].front().second;
+        for (const auto& [age, each] : heights[0])
+            EXPECT_NEAR(each / plain, 1, 0.02) << age;
+        std::set<int> moments; // 0 as it starts, 1 at its peak, 2 once settled
+        for (const auto& [age, each] : heights[100]) {
+            EXPECT_NEAR(each / plain, expected(age), 0.07) << "at " << age << " s";
+            moments.insert(age < 0.03f ? 0 : std::abs(age - 0.15f) < 0.015f ? 1 : age > 0.5f ? 2 : 3);
+        }
+        EXPECT_TRUE(moments.contains(0) && moments.contains(1) && moments.contains(2));
     }
 }
 
@@ -203,41 +297,65 @@ TEST_F(BossViewTest, TheListLeadsToAnyOpenBossAndKeepsItsPlace) {
     EXPECT_TRUE(ui->IsShown(last));
 }
 
-TEST_F(BossViewTest, EveryDropChipFitsItsCardAndTheRestAreCounted) {
+TEST_F(BossViewTest, EveryDropOfABossIsListedAndTheLastIsASwipeAway) {
     StartFromSave([] { MakeLateGame(); });
     ui->Tap(battle + "ButtonArea/Left/ChooseBoss");
     Shot("bosses-drops");
+    const auto isWithin = [](const Rect& outer, const Rect& inner) {
+        constexpr double Rounding = 0.5;
+        return inner.x >= outer.x - Rounding && inner.x + inner.width <= outer.x + outer.width + Rounding &&
+               inner.y >= outer.y - Rounding && inner.y + inner.height <= outer.y + outer.height + Rounding;
+    };
     for (const auto& [width, height] : {std::pair{750, 1334}, {750, 1624}, {380, 676}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
         ui->Host().Resize(width, height);
         ui->Wait(0);
-        int rows = 0;
+        int scrolled = 0;
         for (const Node& row : FindInScene(list + "Scroll/Viewport/Content").Children()) {
             if (!row.IsShown() || !row.GetBool("isOpen"))
                 continue;
-            ++rows;
-            const Rect card = row.CanvasRect();
-            size_t named = 0;
-            size_t counted = 0;
+            const std::string path = list + "Scroll/Viewport/Content/" + row.Name();
+            if (!ui->IsShown(path + "/Content/Scroll"))
+                continue; // below the list's edge
+            SCOPED_TRACE(row.Name());
+            const int32_t bossID = std::stoi(row.Name().substr(std::string_view("Cell_").size())) + 1;
+            std::vector<std::string> names;
+            std::vector<Node> chips;
             for (const Node& chip : row.Find("Content/Scroll/Viewport/Content").Children()) {
                 if (!chip.IsShown())
                     continue;
-                if (chip.Name() == "More") {
-                    counted = std::stoul(chip.GetText("text").substr(1));
-                } else {
-                    ++named;
-                    EXPECT_EQ(chip.Find<Label>("Text").GetText("text"), "?%");
-                }
-                const Rect rect = chip.CanvasRect();
-                EXPECT_TRUE(rect.x >= card.x && rect.x + rect.width <= card.x + card.width &&
-                            rect.y >= card.y && rect.y + rect.height <= card.y + card.height)
-                    << chip.GetText("text") << " at " << rect.x << " of a card from " << card.x << " to "
-                    << card.x + card.width;
+                names.push_back(chip.GetText("text"));
+                EXPECT_EQ(chip.Find<Label>("Text").GetText("text"), "?%");
+                chips.push_back(chip);
             }
-            const int32_t bossID = std::stoi(row.Name().substr(std::string_view("Cell_").size())) + 1;
-            EXPECT_EQ(named + counted, BossModel::ListedDrops(bossID).size()) << row.Name();
-            EXPECT_GE(named, 3u) << row.Name();
+            std::vector<std::string> dropNames;
+            for (const Equipment& drop : BossModel::ListedDrops(bossID))
+                dropNames.push_back(drop.name);
+            EXPECT_EQ(names, dropNames);
+            ASSERT_FALSE(chips.empty());
+
+            const Rect card = row.CanvasRect();
+            const Rect view = row.Find("Content/Scroll").CanvasRect();
+            EXPECT_TRUE(isWithin(card, view));
+            EXPECT_TRUE(isWithin(view, chips.front().CanvasRect()));
+            EXPECT_FALSE(ui->IsShown(path + "/Content/MoreBefore"));
+            if (isWithin(view, chips.back().CanvasRect())) {
+                EXPECT_FALSE(ui->IsShown(path + "/Content/MoreAfter"));
+                continue;
+            }
+            EXPECT_TRUE(ui->IsShown(path + "/Content/MoreAfter"));
+            ui->Slide(path + "/Content/Scroll", 1);
+            EXPECT_TRUE(isWithin(view, chips.back().CanvasRect()));
+            EXPECT_FALSE(isWithin(view, chips.front().CanvasRect()));
+            EXPECT_TRUE(ui->IsShown(path + "/Content/MoreBefore"));
+            EXPECT_FALSE(ui->IsShown(path + "/Content/MoreAfter"));
+            if (++scrolled == 1) {
+                ui->Wait(0);
+                ShotAsIs(fmt::format("bosses-drops-swiped-{}", width * height));
+            }
+            ui->Slide(path + "/Content/Scroll", 0);
         }
-        EXPECT_GE(rows, 4);
+        EXPECT_GE(scrolled, 3);
     }
 }
 

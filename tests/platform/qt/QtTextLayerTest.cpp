@@ -3,6 +3,7 @@
 #include "widgets/Gallery.h"
 
 #include <QImage>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -82,6 +83,30 @@ TEST_F(QtTextLayerTest, AFinishedTextIsOnlyMovedSwelledAndFaded) {
     Age(1);
     EXPECT_TRUE(Drawn().isEmpty());
     EXPECT_EQ(layer.GetNumber("count"), 0);
+}
+
+/// A text too wide for its bounds is drawn smaller; only a name that would leave it too small even so loses
+/// its end, and only as much as helps.
+TEST_F(QtTextLayerTest, ANameIsShortenedOnlyWhereDrawingItSmallerIsNotEnough) {
+    struct Case {
+        const char* text;
+        double width;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"余烬中的守望者\n1.03京", 300, "余烬中的守望者\n1.03京"},
+                          Case{"余烬中的守望者\n1.03京", 120, "余烬中的守望者\n1.03京"},
+                          Case{"余烬中的守望者\n1.03京", 60, "余烬中…\n1.03京"},
+                          Case{"余烬\n1234567.89京", 60, "余烬\n1234567.89京"}}) {
+        SCOPED_TRACE(fmt::format("{} in {}", c.text, c.width));
+        FloatingText text{c.text, "white", {100, 500}, 50};
+        text.name = std::string(c.text).substr(0, std::string(c.text).find('\n'));
+        text.bounds = {100 - c.width / 2, 400, c.width, 120};
+        layer.Add(text);
+        Age(0);
+        const ShownText shown = layer.Extents().back();
+        EXPECT_EQ(shown.text, c.shown);
+        EXPECT_LE(shown.extent.width, c.width);
+    }
 }
 
 } // namespace

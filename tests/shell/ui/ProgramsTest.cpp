@@ -2,11 +2,13 @@
 #include "support/ui/GameScreenTest.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -63,6 +65,60 @@ TEST_F(ProgramsTest, ASecondCopySaysSoAndTouchesNothing) {
     EXPECT_EQ(ExitStatusOf(Spawn(offscreen, "emberwatch")), 1);
     EXPECT_THAT(Output("err"), HasSubstr("already running"));
     EXPECT_EQ(Save(), before);
+}
+
+/// Frame and all, the window fits the screen even at its least size, which is the legible one on a screen
+/// that has room for it.
+TEST_F(ProgramsTest, TheLeastWindowFitsTheScreenWithItsFrame) {
+    struct Screen {
+        int width;
+        int height;
+        std::pair<int, int> least;
+    };
+    for (const Screen& screen : {Screen{1366, 768, {429, 764}}, Screen{1920, 1080, {450, 801}}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        const std::string config = logs.path + "/screen.json";
+        Files::WriteAtomically(config,
+                               fmt::format(R"({{"windowFrameMargins": true, "screens": [{{"name": "only",
+            "x": 0, "y": 0, "width": {}, "height": {}, "logicalDpi": 96, "logicalBaseDpi": 96}}]}})",
+                                           screen.width, screen.height));
+        std::filesystem::remove(logs.path + "/err");
+        const pid_t game = Spawn("exec env QT_QPA_PLATFORM=offscreen:configfile=" + config +
+                                     " QT_QUICK_BACKEND=software ASAN_OPTIONS=detect_leaks=0",
+                                 "emberwatch");
+        constexpr std::string_view Fitted = "[info] window ";
+        const auto hasFitted = [&] {
+            return std::filesystem::exists(logs.path + "/err") &&
+                   Output("err").find(Fitted) != std::string::npos;
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!hasFitted() && waitpid(game, nullptr, WNOHANG) == 0 &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        kill(game, SIGTERM);
+        ExitStatusOf(game);
+
+        const std::string log = Output("err");
+        const size_t at = log.find(Fitted);
+        ASSERT_NE(at, std::string::npos) << log;
+        int width = 0, height = 0, leastWidth = 0, leastHeight = 0, left = 0, top = 0, right = 0, bottom = 0,
+            roomWidth = 0, roomHeight = 0;
+        ASSERT_EQ(std::sscanf(log.c_str() + at,
+                              "[info] window %dx%d, at least %dx%d, in a frame of %d %d %d %d on %dx%d",
+                              &width, &height, &leastWidth, &leastHeight, &left, &top, &right, &bottom,
+                              &roomWidth, &roomHeight),
+                  10)
+            << log;
+        EXPECT_EQ(std::pair(roomWidth, roomHeight), std::pair(screen.width, screen.height));
+        EXPECT_GT(top, 0);
+        EXPECT_EQ(std::pair(leastWidth, leastHeight), screen.least);
+        EXPECT_LE(leastWidth + left + right, roomWidth);
+        EXPECT_LE(leastHeight + top + bottom, roomHeight);
+        EXPECT_GE(width, leastWidth);
+        EXPECT_GE(height, leastHeight);
+        EXPECT_LE(width + left + right, roomWidth);
+        EXPECT_LE(height + top + bottom, roomHeight);
+    }
 }
 
 TEST_F(ProgramsTest, WithoutADisplayOneLineSaysSo) {
