@@ -15,13 +15,11 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <QScreen>
 #include <QTimer>
 
-#include <algorithm>
-#include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
