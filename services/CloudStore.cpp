@@ -12,12 +12,20 @@ namespace {
 
 constexpr int64_t SignatureSeconds = 600;
 
-/// "<expiry>:<HMAC>".
-std::string Signature(Database& database, std::string_view verb, const std::string& uid, int64_t expiry) {
+/// The key of the signs for this character. That of a character bound to an account is made from the account's
+/// password as well, so that a change of the password ends every sign made before it.
+std::string SigningKey(Database& database, const std::string& uid) {
     SQLite::Statement secret = database.Select("select bytes from secret");
     secret.executeStep();
+    const std::string key = secret.getColumn(0).getString();
+    SQLite::Statement password = database.Select("select hash from account where boundUid = ?", uid);
+    return password.executeStep() ? Hmac(key, password.getColumn(0).getString()) : key;
+}
+
+/// "<expiry>:<HMAC>".
+std::string Signature(Database& database, std::string_view verb, const std::string& uid, int64_t expiry) {
     const std::string signedText = fmt::format("{}\n{}\n{}", verb, uid, expiry);
-    return fmt::format("{}:{}", expiry, Hmac(secret.getColumn(0).getString(), signedText));
+    return fmt::format("{}:{}", expiry, Hmac(SigningKey(database, uid), signedText));
 }
 
 API::SignResponse Sign(const Context& context, Database& database, std::string_view verb,

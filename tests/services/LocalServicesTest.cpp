@@ -254,6 +254,33 @@ TEST_F(LocalServicesTest, ASignatureHoldsForOneVerbUntilItExpires) {
     EXPECT_EQ(Store("HEAD", "hero", "9" + sign).status, 403);
 }
 
+TEST_F(LocalServicesTest, ASignOfABoundCharacterEndsWithThePasswordOfItsAccount) {
+    ASSERT_EQ(Upload("hero", "phone", "save"), 200);
+    ASSERT_EQ(Upload("loner", "phone", "other"), 200);
+    LogIn("owner1", "phone");
+    ASSERT_EQ(Verdict(API::BindUidRequest{"owner1", "hero", "phone"}), Accepted);
+    LogIn("owner1", "tablet");
+    const std::string query = Call(API::QueryCloudSaveRequest{"phone", "hero"}).sign;
+    const std::string download = Call(API::GetCloudSaveRequest{"tablet", "hero", "owner1"}).sign;
+    const std::string upload = Call(API::PutCloudSaveRequest{"phone", "hero"}).sign;
+    const std::string unbound = Call(API::QueryCloudSaveRequest{"phone", "loner"}).sign;
+    EXPECT_THAT(download, testing::MatchesRegex("[0-9]+:[0-9a-f]{64}"));
+    ASSERT_EQ(Store("HEAD", "hero", query).status, 200);
+    ASSERT_EQ(Store("GET", "hero", download).body, "save");
+    ASSERT_EQ(Store("PUT", "hero", upload, "newer").status, 200);
+
+    ASSERT_EQ(Verdict(API::ChangePasswordRequest{"owner1", "secret", "changed"}), Accepted);
+    EXPECT_EQ(Store("HEAD", "hero", query).status, 403);
+    EXPECT_EQ(Store("GET", "hero", download).status, 403);
+    EXPECT_EQ(Store("PUT", "hero", upload, "stolen").status, 403);
+    EXPECT_EQ(Store("HEAD", "loner", unbound).status, 200);
+
+    EXPECT_EQ(Upload("hero", "phone", "newest"), 200);
+    ASSERT_EQ(Verdict(API::LoginRequest{"owner1", "changed", "tablet"}), Accepted);
+    EXPECT_EQ(Store("GET", "hero", Call(API::GetCloudSaveRequest{"tablet", "hero", "owner1"}).sign).body,
+              "newest");
+}
+
 TEST_F(LocalServicesTest, BindingMovesACharacterAndTheLoginTellsWhoItIs) {
     LogIn("first1", "phone");
     LogIn("second", "phone");
