@@ -235,6 +235,10 @@ void Database::Lease::Return(bool isSound) {
     folder->changed.notify_all();
 }
 
+void Database::PrepareServingProcess() {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+}
+
 Database::Database(const Context& context, Access access)
     : lease(std::make_unique<Lease>(context.dataDir)),
       connection(*lease->connection),

@@ -32,6 +32,11 @@ public:
     enum Access { Reads, Writes };
 
     Database(const Context& context, Access access);
+
+    /// For a process that only serves. SQLite counts the memory in use under one lock for every allocation of
+    /// every connection, which makes parallel requests wait in line; this leaves the count out. It must come
+    /// before any other use of SQLite, while the process has one thread; later it does nothing.
+    static void PrepareServingProcess();
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
