@@ -12,8 +12,8 @@ namespace {
 
 constexpr int64_t SignatureSeconds = 600;
 
-/// The key of the signs for this character. That of a character bound to an account is made from the account's
-/// password as well, so that a change of the password ends every sign made before it.
+/// The key of the signs for this character. That of a character bound to an account is made from the
+/// account's password as well, so that a change of the password ends every sign made before it.
 std::string SigningKey(Database& database, const std::string& uid) {
     SQLite::Statement secret = database.Select("select bytes from secret");
     secret.executeStep();

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Services {
@@ -63,10 +64,10 @@ std::optional<Identity> IdentityOf(const std::string& file) {
     return Identity{status.st_dev, status.st_ino, status.st_mode};
 }
 
-/// A connection to a file that has been moved or deleted leaves its log behind when it closes, and SQLite would
-/// take that log for the log of whatever file comes to have the name: a backup put in its place would have
-/// the old file's last commits written over it, and a new file would start with them. With no connection to
-/// the old file left open, what remains of its log is of no file.
+/// A connection to a file that has been moved or deleted leaves its log behind when it closes, and SQLite
+/// would take that log for the log of whatever file comes to have the name: a backup put in its place would
+/// have the old file's last commits written over it, and a new file would start with them. With no connection
+/// to the old file left open, what remains of its log is of no file.
 void RemoveLogOfMovedFile(const std::string& file) {
     for (const char* suffix : {"-wal", "-shm"}) {
         std::error_code ignored;
@@ -88,7 +89,8 @@ std::unique_ptr<SQLite::Database> Open(const std::string& folder) {
         // and the services work there too.
         using std::filesystem::perms;
         std::error_code ignored;
-        std::filesystem::permissions(connection->getFilename(), perms::owner_read | perms::owner_write, ignored);
+        std::filesystem::permissions(connection->getFilename(), perms::owner_read | perms::owner_write,
+                                     ignored);
     }
     // Kept in the file. Where the file system cannot share the log's index between processes, the file stays
     // in its old mode and readers wait for a writer's commit, which is slower but as sound.
@@ -114,9 +116,9 @@ using Connection = std::unique_ptr<SQLite::Database>;
 ///
 /// SQLite finds a file's log by its name, but a connection keeps to the file that it opened. Were a
 /// connection to a file that has since been replaced still open beside one to the new file, the two would
-/// share one log, and the last to close would delete it. So a request that finds the file replaced waits until
-/// no connection is in use, closes them all, and only then opens the new file; requests that come meanwhile
-/// wait for it.
+/// share one log, and the last to close would delete it. So a request that finds the file replaced waits
+/// until no connection is in use, closes them all, and only then opens the new file; requests that come
+/// meanwhile wait for it.
 struct Folder {
     std::mutex mutex;
     std::condition_variable changed;
@@ -143,7 +145,8 @@ std::shared_ptr<Folder> FolderOf(const std::string& path) {
     }
     folders.emplace_front(path, std::make_shared<Folder>());
     // Folders that no request is using are forgotten from the least recently used on.
-    for (auto candidate = std::prev(folders.end()); folders.size() > MaxFolders && candidate != folders.begin();) {
+    for (auto candidate = std::prev(folders.end());
+         folders.size() > MaxFolders && candidate != folders.begin();) {
         Folder& folder = *candidate->second;
         const std::lock_guard folderLock(folder.mutex);
         if (folder.leased > 0 || folder.isReplacing) {
@@ -199,13 +202,13 @@ Database::Lease::Lease(const std::string& path) {
         }
         folder->isReplacing = true;
         folder->changed.wait(lock, [&] { return folder->leased == 0; });
-        const bool isAnotherFile = folder->identity && !(identity && identity->IsSameFile(*folder->identity));
+        const std::optional<Identity> previous = std::exchange(folder->identity, std::nullopt);
         std::vector<Connection> closing = std::move(folder->idle);
         folder->idle.clear();
-        folder->identity.reset();
         lock.unlock();
         closing.clear();
-        if (isAnotherFile)
+        const std::optional<Identity> before = IdentityOf(file);
+        if (previous && !(before && before->IsSameFile(*previous)))
             RemoveLogOfMovedFile(file);
         try {
             connection = Open(path);
@@ -215,8 +218,11 @@ Database::Lease::Lease(const std::string& path) {
             folder->changed.notify_all();
             throw;
         }
+        const std::optional<Identity> after = IdentityOf(file);
         lock.lock();
-        folder->identity = IdentityOf(file);
+        // Should the file have been replaced as this opened it, the next request replaces this connection.
+        if (!before || before == after)
+            folder->identity = after;
         folder->isReplacing = false;
         ++folder->leased;
         folder->changed.notify_all();
@@ -240,8 +246,7 @@ void Database::PrepareServingProcess() {
 }
 
 Database::Database(const Context& context, Access access)
-    : lease(std::make_unique<Lease>(context.dataDir)),
-      connection(*lease->connection),
+    : lease(std::make_unique<Lease>(context.dataDir)), connection(*lease->connection),
       exceptionsBefore(std::uncaught_exceptions()) {
     try {
         connection.exec(access == Writes ? "begin immediate" : "begin");
