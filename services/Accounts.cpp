@@ -42,7 +42,7 @@ constexpr const char* WrongPassword = "账号或密码错误";
 std::string RequirePassword(const Context& context, const std::string& account, const std::string& password) {
     StoredPassword stored;
     {
-        Database database(context);
+        Database database(context, Database::Reads);
         SQLite::Statement row = database.Select("select salt, hash from account where name = ?", account);
         if (row.executeStep())
             stored = {row.getColumn("salt").getString(), row.getColumn("hash").getString()};
@@ -87,7 +87,7 @@ API::RegisterResponse Register(const Context& context, const API::RegisterReques
     if (length < MinAccountLength || length > MaxAccountLength)
         throw Refusal("账号必须是6-12之间");
     const StoredPassword password = NewPassword(request.password);
-    Database database(context);
+    Database database(context, Database::Writes);
     if (database.Run("insert or ignore into account (name, salt, hash) values (?, ?, ?)", request.account,
                      Blob{password.salt}, Blob{password.hash}) == 0)
         throw Refusal("账号已存在");
@@ -98,21 +98,34 @@ API::RegisterResponse Register(const Context& context, const API::RegisterReques
 API::LoginResponse Login(const Context& context, const API::LoginRequest& request) {
     RequireID(request.deviceID);
     const std::string hash = RequirePassword(context, request.account, request.password);
-    Database database(context);
+    const auto reply = [](const std::optional<API::BindCharaInfo>& bound) {
+        return API::LoginResponse{.isBindChara = bound.has_value(),
+                                  .bindCharaInfo = bound.value_or(API::BindCharaInfo())};
+    };
+    {
+        // The device that logged in last, logging in again, changes nothing, and need not wait for writers.
+        Database database(context, Database::Reads);
+        RequireUnchanged(database, request.account, hash);
+        if (database.Finds("select 1 from account join login on login.account = account.name "
+                           "where account.name = ?1 and lastLoginDeviceID = ?2 and login.deviceID = ?2",
+                           request.account, request.deviceID))
+            return reply(BoundCharacter(database, request.account));
+    }
+    Database database(context, Database::Writes);
     RequireUnchanged(database, request.account, hash);
     database.Run("insert or ignore into login values (?, ?)", request.account, request.deviceID);
     database.Run("update account set lastLoginDeviceID = ? where name = ?", request.deviceID,
                  request.account);
     const std::optional<API::BindCharaInfo> bound = BoundCharacter(database, request.account);
     database.Commit();
-    return {.isBindChara = bound.has_value(), .bindCharaInfo = bound.value_or(API::BindCharaInfo())};
+    return reply(bound);
 }
 
 API::ChangePasswordResponse ChangePassword(const Context& context,
                                            const API::ChangePasswordRequest& request) {
     const std::string oldHash = RequirePassword(context, request.account, request.oldPassword);
     const StoredPassword password = NewPassword(request.newPasswrod);
-    Database database(context);
+    Database database(context, Database::Writes);
     RequireUnchanged(database, request.account, oldHash);
     database.Run("update account set salt = ?, hash = ? where name = ?", Blob{password.salt},
                  Blob{password.hash}, request.account);
@@ -124,7 +137,7 @@ API::ChangePasswordResponse ChangePassword(const Context& context,
 }
 
 API::BindUidResponse BindUid(const Context& context, const API::BindUidRequest& request) {
-    Database database(context);
+    Database database(context, Database::Writes);
     RequireLogin(database, request.account, request.deviceID);
     Claim(database, request.uid, request.deviceID);
     database.Run("update account set boundUid = null where boundUid = ?", request.uid);
@@ -135,7 +148,7 @@ API::BindUidResponse BindUid(const Context& context, const API::BindUidRequest& 
 
 API::GetAccountInfoResponse GetAccountInfo(const Context& context,
                                            const API::GetAccountInfoRequest& request) {
-    Database database(context);
+    Database database(context, Database::Reads);
     SQLite::Statement row =
         database.Select("select lastLoginDeviceID from account where name = ?", request.account);
     if (!row.executeStep())

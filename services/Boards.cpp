@@ -55,7 +55,7 @@ void Board::Serialize(Archive& archive) {
 
 API::Response SubmitRank(const Context& context, const API::RequestTop& request) {
     const API::RankData record = Decrypt(request);
-    Database database(context);
+    Database database(context, Database::Writes);
     Claim(database, record.uid, record.deviceID);
     database.Run("insert into standing values (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) on conflict (uid) do update "
                  "set name = ?2, headImgID = ?3, round = ?4, bossID = ?5, level = ?6, attack = ?7",
@@ -69,7 +69,7 @@ Board ListBoard(const Context& context, const API::RequestRankList& request) {
     if (request.rankType < Newcomers || request.rankType > Levels)
         throw Refusal("没有这个排行榜");
     const int64_t since = request.rankType == Newcomers ? context.now - NewcomerDays * DaySeconds : AnyTime;
-    Database database(context);
+    Database database(context, Database::Reads);
     SQLite::Statement row = database.Select("select * from " + Ranked(request.rankType) +
                                                 " where place <= ?2 or uid = ?3 order by place",
                                             since, BoardLength, request.uid);
@@ -89,7 +89,7 @@ Board ListBoard(const Context& context, const API::RequestRankList& request) {
 }
 
 API::CallingAssistResponse CallAssist(const Context& context, const API::CallingAssistRequest& request) {
-    Database database(context);
+    Database database(context, Database::Reads);
     SQLite::Statement row = database.Select("select * from " + Ranked(Progress) +
                                                 " where place <= ?2 and uid <> ?3 order by random() limit 1",
                                             AnyTime, BoardLength, request.uid);

@@ -41,7 +41,7 @@ API::ResponseCDK RedeemCode(const Context& context, const API::RequestCDK& reque
     const std::optional<API::ResponseCDK> reward = RewardOf(context, code);
     if (!reward)
         throw Refusal("兑换码不存在");
-    Database database(context);
+    Database database(context, Database::Writes);
     if (database.Run("insert or ignore into redemption values (?, ?)", request.uid, code) == 0)
         throw Refusal("该角色已经使用过此兑换码");
     database.Commit();

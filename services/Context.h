@@ -4,8 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-/// The endpoints of the local services. Each is a function from a request to its reply that keeps nothing in
-/// memory, so any number of them may run at once.
+/// The endpoints of the local services. Each is a function from a request to its reply that keeps what lasts
+/// in the data folder, and nothing in memory but open connections to it, so any number of them may run at
+/// once.
 namespace Services {
 
 /// What an endpoint knows besides its request.

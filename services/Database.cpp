@@ -2,13 +2,30 @@
 
 #include "services/Crypto.h"
 
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
+#include <iterator>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace Services {
 namespace {
 
+/// How long a writer waits for the one before it.
 constexpr int BusyTimeoutMs = 5000;
 constexpr size_t SecretBytes = 32;
+/// The services use one data folder, and tests a few at once. Beyond this many, those of the least recently
+/// used are closed.
+constexpr size_t MaxFolders = 4;
 
 constexpr const char* Schema = R"(
     create table secret (bytes blob not null);
@@ -25,26 +42,231 @@ constexpr const char* Schema = R"(
     pragma user_version = 1;
 )";
 
-std::string FileIn(const std::filesystem::path& folder) {
+std::string FileIn(const std::string& folder) {
+    return std::filesystem::path(folder) / "services.db";
+}
+
+/// Which file a path names, and whether it may be written. A file that has been put in the place of another,
+/// or whose permissions have changed, differs in one of these.
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t mode = 0;
+
+    bool operator==(const Identity&) const = default;
+    bool IsSameFile(const Identity& other) const { return device == other.device && inode == other.inode; }
+};
+
+std::optional<Identity> IdentityOf(const std::string& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0)
+        return std::nullopt;
+    return Identity{status.st_dev, status.st_ino, status.st_mode};
+}
+
+/// A connection to a file that has been moved or deleted leaves its log behind when it closes, and SQLite
+/// would take that log for the log of whatever file comes to have the name: a backup put in its place would
+/// have the old file's last commits written over it, and a new file would start with them. With no connection
+/// to the old file left open, what remains of its log is of no file.
+void RemoveLogOfMovedFile(const std::string& file) {
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code ignored;
+        std::filesystem::remove(file + suffix, ignored);
+    }
+}
+
+int UserVersion(SQLite::Database& connection) {
+    return connection.execAndGet("pragma user_version").getInt();
+}
+
+std::unique_ptr<SQLite::Database> Open(const std::string& folder) {
     std::filesystem::create_directories(folder);
-    return folder / "services.db";
+    auto connection = std::make_unique<SQLite::Database>(
+        FileIn(folder), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMs);
+    const bool isNew = UserVersion(*connection) == 0;
+    if (isNew) {
+        // Before the log is made, which takes the file's permissions. Some file systems have no permissions,
+        // and the services work there too.
+        using std::filesystem::perms;
+        std::error_code ignored;
+        std::filesystem::permissions(connection->getFilename(), perms::owner_read | perms::owner_write,
+                                     ignored);
+    }
+    // Kept in the file. Where the file system cannot share the log's index between processes, the file stays
+    // in its old mode and readers wait for a writer's commit, which is slower but as sound.
+    connection->exec("pragma journal_mode = wal");
+    if (isNew) {
+        connection->exec("begin immediate");
+        // Another request may have made it meanwhile.
+        if (UserVersion(*connection) == 0) {
+            connection->exec(Schema);
+            SQLite::Statement secret(*connection, "insert into secret values (?)");
+            const std::string bytes = RandomBytes(SecretBytes);
+            secret.bind(1, bytes.data(), static_cast<int>(bytes.size()));
+            secret.exec();
+        }
+        connection->exec("commit");
+    }
+    return connection;
+}
+
+using Connection = std::unique_ptr<SQLite::Database>;
+
+/// The open connections to the file of one data folder.
+///
+/// SQLite finds a file's log by its name, but a connection keeps to the file that it opened. Were a
+/// connection to a file that has since been replaced still open beside one to the new file, the two would
+/// share one log, and the last to close would delete it. So a request that finds the file replaced waits
+/// until no connection is in use, closes them all, and only then opens the new file; requests that come
+/// meanwhile wait for it.
+struct Folder {
+    std::mutex mutex;
+    std::condition_variable changed;
+    /// The file that every open connection is on; nothing while none is.
+    std::optional<Identity> identity;
+    std::vector<Connection> idle;
+    int leased = 0;
+    bool isReplacing = false;
+    /// No longer listed, so that a request that still holds it looks again.
+    bool isForgotten = false;
+};
+
+/// The most recently used first.
+std::list<std::pair<std::string, std::shared_ptr<Folder>>> folders;
+std::mutex foldersMutex;
+
+std::shared_ptr<Folder> FolderOf(const std::string& path) {
+    std::vector<Connection> closing;
+    const std::lock_guard lock(foldersMutex);
+    auto found = std::ranges::find(folders, path, &decltype(folders)::value_type::first);
+    if (found != folders.end()) {
+        folders.splice(folders.begin(), folders, found);
+        return folders.front().second;
+    }
+    folders.emplace_front(path, std::make_shared<Folder>());
+    // Folders that no request is using are forgotten from the least recently used on.
+    for (auto candidate = std::prev(folders.end());
+         folders.size() > MaxFolders && candidate != folders.begin();) {
+        Folder& folder = *candidate->second;
+        const std::lock_guard folderLock(folder.mutex);
+        if (folder.leased > 0 || folder.isReplacing) {
+            --candidate;
+            continue;
+        }
+        folder.isForgotten = true;
+        std::ranges::move(folder.idle, std::back_inserter(closing));
+        candidate = std::prev(folders.erase(candidate));
+    }
+    return folders.front().second;
 }
 
 } // namespace
 
-Database::Database(const Context& context)
-    : connection(FileIn(context.dataDir), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMs) {
-    connection.exec("begin immediate");
-    if (connection.execAndGet("pragma user_version").getInt() != 0)
+struct Database::Lease {
+    std::shared_ptr<Folder> folder;
+    Connection connection;
+
+    explicit Lease(const std::string& path);
+    /// Keeps the connection for another request when `isSound`, else closes it.
+    void Return(bool isSound);
+};
+
+Database::Lease::Lease(const std::string& path) {
+    const std::string file = FileIn(path);
+    for (;;) {
+        folder = FolderOf(path);
+        std::unique_lock lock(folder->mutex);
+        folder->changed.wait(lock, [&] { return !folder->isReplacing; });
+        if (folder->isForgotten)
+            continue;
+        const std::optional<Identity> identity = IdentityOf(file);
+        if (identity && identity == folder->identity) {
+            ++folder->leased;
+            if (!folder->idle.empty()) {
+                connection = std::move(folder->idle.back());
+                folder->idle.pop_back();
+                return;
+            }
+            lock.unlock();
+            try {
+                connection = Open(path);
+            } catch (...) {
+                Return(false);
+                throw;
+            }
+            // The file may have been replaced as this opened it.
+            if (IdentityOf(file) == identity)
+                return;
+            Return(false);
+            continue;
+        }
+        folder->isReplacing = true;
+        folder->changed.wait(lock, [&] { return folder->leased == 0; });
+        const std::optional<Identity> previous = std::exchange(folder->identity, std::nullopt);
+        std::vector<Connection> closing = std::move(folder->idle);
+        folder->idle.clear();
+        lock.unlock();
+        closing.clear();
+        const std::optional<Identity> before = IdentityOf(file);
+        if (previous && !(before && before->IsSameFile(*previous)))
+            RemoveLogOfMovedFile(file);
+        try {
+            connection = Open(path);
+        } catch (...) {
+            lock.lock();
+            folder->isReplacing = false;
+            folder->changed.notify_all();
+            throw;
+        }
+        const std::optional<Identity> after = IdentityOf(file);
+        lock.lock();
+        // Should the file have been replaced as this opened it, the next request replaces this connection.
+        if (!before || before == after)
+            folder->identity = after;
+        folder->isReplacing = false;
+        ++folder->leased;
+        folder->changed.notify_all();
         return;
-    using std::filesystem::perms;
-    // Some file systems have no permissions, and the services work there too.
-    std::error_code ignored;
-    std::filesystem::permissions(connection.getFilename(), perms::owner_read | perms::owner_write, ignored);
-    connection.exec(Schema);
-    Run("insert into secret values (?)", Blob{RandomBytes(SecretBytes)});
-    // The secret must last even if this request goes on to commit nothing.
-    connection.exec("commit; begin immediate");
+    }
+}
+
+void Database::Lease::Return(bool isSound) {
+    Connection closing;
+    const std::lock_guard lock(folder->mutex);
+    if (isSound && connection)
+        folder->idle.push_back(std::move(connection));
+    else
+        closing = std::move(connection);
+    --folder->leased;
+    folder->changed.notify_all();
+}
+
+void Database::PrepareServingProcess() {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+}
+
+Database::Database(const Context& context, Access access)
+    : lease(std::make_unique<Lease>(context.dataDir)), connection(*lease->connection),
+      exceptionsBefore(std::uncaught_exceptions()) {
+    try {
+        connection.exec(access == Writes ? "begin immediate" : "begin");
+    } catch (...) {
+        lease->Return(false);
+        throw;
+    }
+}
+
+Database::~Database() {
+    // Whatever failed, the next request starts afresh on another connection.
+    bool isSound = std::uncaught_exceptions() <= exceptionsBefore;
+    if (isSound && sqlite3_get_autocommit(connection.getHandle()) == 0) {
+        try {
+            connection.exec("rollback");
+        } catch (const std::exception&) {
+            isSound = false;
+        }
+    }
+    lease->Return(isSound);
 }
 
 } // namespace Services

@@ -5,6 +5,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <memory>
 #include <string_view>
 
 namespace Services {
@@ -16,11 +17,29 @@ struct Blob {
 
 /// One transaction on "services.db"; what has not been committed when it ends is undone.
 ///
-/// The file is opened for each request that needs it. So starting costs nothing, a file that is damaged or
-/// cannot be written fails only those requests, and one that has been mended works again at once.
+/// A request that only reads takes no lock that a writer waits for, nor waits for one: the file keeps a
+/// write-ahead log, so a read sees the last commit while another request writes. A request that writes takes
+/// the write lock before it reads, so that nothing changes between what it checks and what it writes, and
+/// requests that write wait for each other in one line.
+///
+/// Connections stay open between requests, and the first is opened by the first request that needs it, so
+/// starting costs nothing. A connection is closed when its request fails, and all are when the file has been
+/// replaced or its permissions changed, so a file that is damaged or cannot be written fails only the
+/// requests that need it, and one that has been mended works again at once. A thread holds at most one of
+/// these at a time.
 class Database {
 public:
-    explicit Database(const Context& context);
+    enum Access { Reads, Writes };
+
+    Database(const Context& context, Access access);
+
+    /// For a process that only serves. SQLite counts the memory in use under one lock for every allocation of
+    /// every connection, which makes parallel requests wait in line; this leaves the count out. It must come
+    /// before any other use of SQLite, while the process has one thread; later it does nothing.
+    static void PrepareServingProcess();
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
 
     /// The statement, ready for its first executeStep.
     template <class... Values>
@@ -53,7 +72,11 @@ private:
         statement.bind(index, blob.bytes.data(), static_cast<int>(blob.bytes.size()));
     }
 
-    SQLite::Database connection;
+    struct Lease;
+    std::unique_ptr<Lease> lease;
+    SQLite::Database& connection;
+    /// Those that were already on their way when this began, and are no failure of its own.
+    int exceptionsBefore;
 };
 
 } // namespace Services

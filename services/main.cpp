@@ -1,3 +1,4 @@
+#include "services/Database.h"
 #include "services/LocalServices.h"
 
 #include <fmt/core.h>
@@ -37,6 +38,7 @@ int main(int argc, char** argv) try {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    Services::Database::PrepareServingProcess();
 
     const LocalServices services(ReadOptions(argc, argv));
     fmt::print("Listening on {}\n", services.Url());

@@ -7,6 +7,8 @@
 #include "platform/Files.h"
 #include "services/TestServices.h"
 
+#include <SQLiteCpp/Database.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -21,11 +23,21 @@ namespace {
 
 using namespace std::chrono_literals;
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 const std::string Accepted = "(accepted)";
+
+/// The database keeps its log beside it.
+std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    return names;
+}
 
 /// Connections that each send the header of a request a byte at a time, at a pace that would take minutes.
 class SlowClients {
@@ -161,7 +173,8 @@ TEST_F(LocalServicesTest, AnAccountOpensOnlyToItsCurrentPassword) {
     EXPECT_EQ(Verdict(API::LoginRequest{account, "first-secret", "phone"}), "账号或密码错误");
     EXPECT_EQ(Verdict(API::LoginRequest{account, "second-secret", "0123456789abcdef"}), Accepted);
     EXPECT_EQ(Call(API::GetAccountInfoRequest{account}).lastLoginDeviceID, "************cdef");
-    EXPECT_THAT(Files::Read(File("services.db")), Not(HasSubstr("-secret")));
+    for (const std::string& name : FilesIn(folder.path))
+        EXPECT_THAT(Files::Read(File(name)), Not(HasSubstr("-secret"))) << name;
 }
 
 TEST_F(LocalServicesTest, ANewPasswordEndsEveryLoginMadeWithTheOld) {
@@ -241,6 +254,33 @@ TEST_F(LocalServicesTest, ASignatureHoldsForOneVerbUntilItExpires) {
     EXPECT_EQ(Store("HEAD", "hero", "9" + sign).status, 403);
 }
 
+TEST_F(LocalServicesTest, ASignOfABoundCharacterEndsWithThePasswordOfItsAccount) {
+    ASSERT_EQ(Upload("hero", "phone", "save"), 200);
+    ASSERT_EQ(Upload("loner", "phone", "other"), 200);
+    LogIn("owner1", "phone");
+    ASSERT_EQ(Verdict(API::BindUidRequest{"owner1", "hero", "phone"}), Accepted);
+    LogIn("owner1", "tablet");
+    const std::string query = Call(API::QueryCloudSaveRequest{"phone", "hero"}).sign;
+    const std::string download = Call(API::GetCloudSaveRequest{"tablet", "hero", "owner1"}).sign;
+    const std::string upload = Call(API::PutCloudSaveRequest{"phone", "hero"}).sign;
+    const std::string unbound = Call(API::QueryCloudSaveRequest{"phone", "loner"}).sign;
+    EXPECT_THAT(download, testing::MatchesRegex("[0-9]+:[0-9a-f]{64}"));
+    ASSERT_EQ(Store("HEAD", "hero", query).status, 200);
+    ASSERT_EQ(Store("GET", "hero", download).body, "save");
+    ASSERT_EQ(Store("PUT", "hero", upload, "newer").status, 200);
+
+    ASSERT_EQ(Verdict(API::ChangePasswordRequest{"owner1", "secret", "changed"}), Accepted);
+    EXPECT_EQ(Store("HEAD", "hero", query).status, 403);
+    EXPECT_EQ(Store("GET", "hero", download).status, 403);
+    EXPECT_EQ(Store("PUT", "hero", upload, "stolen").status, 403);
+    EXPECT_EQ(Store("HEAD", "loner", unbound).status, 200);
+
+    EXPECT_EQ(Upload("hero", "phone", "newest"), 200);
+    ASSERT_EQ(Verdict(API::LoginRequest{"owner1", "changed", "tablet"}), Accepted);
+    EXPECT_EQ(Store("GET", "hero", Call(API::GetCloudSaveRequest{"tablet", "hero", "owner1"}).sign).body,
+              "newest");
+}
+
 TEST_F(LocalServicesTest, BindingMovesACharacterAndTheLoginTellsWhoItIs) {
     LogIn("first1", "phone");
     LogIn("second", "phone");
@@ -261,7 +301,7 @@ TEST_F(LocalServicesTest, AUidIsNeverAPathAndBodiesAreLimited) {
     const std::string sign = Call(API::PutCloudSaveRequest{"phone", "../x';--"}).sign;
     const std::string path = "%2E%2E%2Fx%27%3B--";
     EXPECT_EQ(Store("PUT", path, sign, "save").status, 200);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
+    EXPECT_THAT(FilesIn(folder.path), Each(StartsWith("services.db")));
 
     EXPECT_EQ(Store("PUT", path, sign, std::string((8 << 20) + 1, 'x')).status, 413);
     EXPECT_EQ(Post(API::GetAccountInfoRequest{std::string(20'000, 'x')}).status, 413);
@@ -365,6 +405,76 @@ TEST_F(LocalServicesTest, ADamagedDatabaseStopsOnlyWhatNeedsItAndIsLeftAsItIs) {
 
     std::filesystem::remove(File("services.db"));
     EXPECT_EQ(Upload("hero", "phone", "save"), 200);
+}
+
+TEST_F(LocalServicesTest, AFileReplacedOrAFolderThatCannotBeMadeIsRefusedUntilMended) {
+    ASSERT_EQ(Upload("hero", "phone", "save"), 200);
+    LogIn("owner1", "phone");
+    ASSERT_EQ(Verdict(API::BindUidRequest{"owner1", "hero", "phone"}), Accepted);
+    const auto download = [&] {
+        return Store("GET", "hero", Call(API::GetCloudSaveRequest{"phone", "hero", "owner1"}).sign).body;
+    };
+    const std::string backup = File("backup.db");
+    SQLite::Database(File("services.db"), SQLite::OPEN_READONLY).exec("vacuum into '" + backup + "'");
+    ASSERT_EQ(Upload("hero", "phone", "newer"), 200);
+    const std::string junk(4096, 'j');
+    Files::WriteAtomically(File("services.db"), junk);
+    EXPECT_EQ(Verdict(API::RequestRankList{"hero", "phone", 2}), "服务暂时不可用");
+    EXPECT_EQ(Verdict(API::PutCloudSaveRequest{"phone", "hero"}), "服务暂时不可用");
+    EXPECT_EQ(Files::Read(File("services.db")), junk);
+
+    // What the log of the replaced file held is not taken for the backup's.
+    std::filesystem::rename(backup, File("services.db"));
+    EXPECT_EQ(download(), "save");
+    EXPECT_EQ(Upload("hero", "phone", "after"), 200);
+    EXPECT_EQ(download(), "after");
+
+    std::filesystem::remove_all(folder.path);
+    Files::WriteAtomically(folder.path, "a file where the folder was");
+    EXPECT_EQ(Verdict(API::PutCloudSaveRequest{"phone", "hero"}), "服务暂时不可用");
+    EXPECT_EQ(Call(API::RequestVersionInfoV2{}).minBundleVersion, 69);
+    std::filesystem::remove(folder.path);
+    EXPECT_EQ(Upload("hero", "phone", "again"), 200);
+}
+
+TEST_F(LocalServicesTest, BoardsAndLoginsGoOnWhileAnotherConnectionWrites) {
+    LogIn("owner1", "phone");
+    ASSERT_EQ(Upload("hero", "phone", "save"), 200);
+    Submit({.uid = "a", .name = "老将", .round = 2});
+    Submit({.uid = "me", .name = "我"});
+    {
+        SQLite::Database writer(File("services.db"), SQLite::OPEN_READWRITE);
+        writer.exec("begin immediate; update standing set name = '后来' where uid = 'a'");
+        EXPECT_THAT(NamesOn(2), ElementsAre("老将", "我"));
+        EXPECT_EQ(Verdict(API::LoginRequest{"owner1", "secret", "phone"}), Accepted);
+        EXPECT_EQ(Call(API::GetAccountInfoRequest{"owner1"}).lastLoginDeviceID, "*****");
+        EXPECT_EQ(Call(API::CallingAssistRequest{"me"}).info.name, "老将");
+        EXPECT_EQ(Verdict(API::QueryCloudSaveRequest{"phone", "hero"}), Accepted);
+        EXPECT_EQ(Verdict(API::PutCloudSaveRequest{"phone", "hero"}), Accepted);
+        EXPECT_EQ(Store("HEAD", "hero", Call(API::QueryCloudSaveRequest{"phone", "hero"}).sign).status, 200);
+
+        // A write waits for the other to end, and is not refused.
+        const std::jthread committer([&writer] {
+            std::this_thread::sleep_for(200ms);
+            writer.exec("commit");
+        });
+        EXPECT_EQ(Submit({.uid = "b", .name = "新秀", .round = 1}), Accepted);
+    }
+    EXPECT_THAT(NamesOn(2), ElementsAre("后来", "新秀", "我"));
+}
+
+TEST_F(LocalServicesTest, RequestsThatMeetOnANewFolderShareOneSecret) {
+    constexpr int Count = 16;
+    std::vector<std::string> signs(Count);
+    {
+        std::vector<std::jthread> clients;
+        for (int index = 0; index < Count; ++index)
+            clients.emplace_back([&, index] {
+                signs[index] = Call(API::PutCloudSaveRequest{"phone", fmt::format("hero{}", index)}).sign;
+            });
+    }
+    for (int index = 0; index < Count; ++index)
+        EXPECT_EQ(Store("PUT", fmt::format("hero{}", index), signs[index], "save").status, 200) << index;
 }
 
 TEST_F(LocalServicesTest, APortThatIsTakenIsReported) {
