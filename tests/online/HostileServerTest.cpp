@@ -89,14 +89,10 @@ TEST_F(HostileServerTest, ARewardThatCannotBeGrantedAsSentLeavesTheCodeUnused) {
         R"("rewardType":10)",
         R"("rewardType":3)",
         R"("rewardType":7)",
-        item + R"("equipQuality":4,"equipEnhanceLevel":46}])",
-        item + R"("equipQuality":6,"equipEnhanceLevel":2147483647}])",
         item + R"("equipQuality":4,"equipEnhanceLevel":-1}])",
         R"("rewardType":2,"equips":[{"equipID":1,"equipLevel":-1}])",
         hero + "-1}]",
         hero + "9," + skill + R"(-1,"maxSkillLevel":3}]}])",
-        hero + "9," + skill + R"(4,"maxSkillLevel":3}]}])",
-        hero + "9," + skill + R"(2147483647,"maxSkillLevel":0}]}])",
     };
     for (const std::string& reward : rewards) {
         SCOPED_TRACE(reward);
@@ -108,19 +104,34 @@ TEST_F(HostileServerTest, ARewardThatCannotBeGrantedAsSentLeavesTheCodeUnused) {
         EXPECT_EQ(SaveFile::Document(), game);
     }
 
-    // At the very caps, the same rewards are granted.
-    const std::string granted[] = {
-        item + R"("equipQuality":4,"equipEnhanceLevel":45}])",
-        hero + "0," + skill + R"(3,"maxSkillLevel":3}]}])",
+    // Past their caps, as the server sends them, the same rewards are granted, and they load as they are.
+    const struct {
+        std::string reward;
+        int32_t level; // of the item's enhancement, or of the hero's skill
+    } granted[] = {
+        {item + R"("equipQuality":4,"equipEnhanceLevel":46}])", 46},
+        {item + R"("equipQuality":6,"equipEnhanceLevel":2147483647}])", 2147483647},
+        {hero + "0," + skill + R"(4,"maxSkillLevel":3}]}])", 4},
+        {hero + "9," + skill + R"(2147483647,"maxSkillLevel":0}]}])", 2147483647},
     };
-    for (const std::string& reward : granted) {
+    for (const auto& [reward, level] : granted) {
+        SCOPED_TRACE(reward);
         const std::string code = "GIFT" + std::to_string(User().giftRecord.size());
         ASSERT_TRUE(Redemption::Redeem(code, [] {}));
         http.Answer("/CDK_v2", R"({"code":1000,)" + reward + "}");
-        EXPECT_TRUE(Redemption::hasExchange(code)) << reward;
+        EXPECT_TRUE(Redemption::hasExchange(code));
+        Restart();
+        if (reward.starts_with(item)) {
+            EXPECT_EQ(Bag().equipmentList.back().enhanceLevel, level);
+            continue;
+        }
+        const API::ResponseCDK_HeroItem& mailed = Global::mailModel->mailList.back().items.at(0).hero;
+        EXPECT_EQ(mailed.skills.at(0).skillLevel, level);
+        ASSERT_TRUE(Mailbox::Take(Global::mailModel->mailList.back().serial, 0));
+        Restart();
+        EXPECT_EQ(Party().heroList.back().heroSkills.at(0).level, level);
+        Global::heroModel->heroList.pop_back();
     }
-    EXPECT_EQ(Bag().equipmentList.back().enhanceLevel, 45);
-    EXPECT_TRUE(Mailbox::Take(Global::mailModel->mailList.back().serial, 0));
 }
 
 TEST_F(HostileServerTest, ExtremeValuesLeaveAGameThatPlaysAndLoads) {
