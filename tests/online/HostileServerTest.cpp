@@ -139,10 +139,9 @@ TEST_F(HostileServerTest, ExtremeValuesLeaveAGameThatPlaysAndLoads) {
         R"("code":1000,"num":2147483647,"moneyNum":")" + std::string(5000, '9') +
         R"(","info":{"name":"<color=red>神","sex":9,"headImgID":-1,"rank":-2147483648,"attack":"99999999999999999999"},)"
         R"("listData":[{"round":-2147483648,"bossID":2147483647,"level":-9223372036854775808}],)"
-        R"("equips":[{"equipID":1,"equipLevel":2147483647,"equipQuality":6,"equipEnhanceLevel":55}],)"
+        R"("equips":[{"equipID":1,"equipLevel":2147483647,"equipQuality":6,"equipEnhanceLevel":2147483647}],)"
         R"("heros":[{"id":2147483647,"name":"<color=red>兵","sex":-1,"headImgID":2147483647,"level":2147483647,)"
-        R"("skills":[{"skillID":1998,"skillLevel":2147483647,"maxSkillLevel":2147483647},)"
-        R"({"skillID":1101,"skillLevel":2147483647,"maxSkillLevel":2147483647}]}]})";
+        R"("skills":[{"skillID":1998,"skillLevel":2147483647,"maxSkillLevel":0},{"skillID":1101,"skillLevel":2147483647}]}]})";
     for (int type = 0; type <= 10; ++type)
         for (int times = 0; times < 2; ++times)
             AskEverything({200, R"({"rewardType":)" + std::to_string(type) + "," + extremes});
