@@ -112,6 +112,31 @@ public:
             Element(index).Value(list[index]);
     }
 
+    /// A list whose elements stand alone: one that does not read, or for which `check` throws
+    /// std::runtime_error, is left out and handed to `dropped` with its index and the fault; the others are
+    /// kept in their order. It is written as any list.
+    template <class T, class Check, class Dropped>
+    void ReadableElements(std::vector<T>& list, Check check, Dropped dropped) {
+        const size_t size = BeginArray(list.size());
+        if (!isReading) {
+            for (size_t index = 0; index < size; ++index)
+                Element(index).Value(list[index]);
+            return;
+        }
+        list.clear();
+        for (size_t index = 0; index < size; ++index) {
+            T element{};
+            try {
+                Element(index).Value(element);
+                check(element);
+            } catch (const std::runtime_error& fault) {
+                dropped(index, fault);
+                continue;
+            }
+            list.push_back(std::move(element));
+        }
+    }
+
     /// A table is an object keyed by the digits of its keys.
     template <class Key, class T>
     void Value(std::map<Key, T>& table) {

@@ -24,8 +24,7 @@ namespace {
 
 constexpr int32_t QualityDraws = 900;
 constexpr int32_t LevelsPerRound = 100;
-constexpr int32_t RareEnhanceLevel = 35; // the cap of set pieces and epic items
-constexpr int32_t MostMaxEnhanceLevel = RareEnhanceLevel + WordSetting::MostShenJiangEnhance;
+constexpr int32_t RareEnhanceLevel = 35;     // the cap of set pieces and epic items
 constexpr int64_t StonesPerEnhanceLevel = 5; // for each level of the item
 
 struct PropChance {
@@ -290,13 +289,8 @@ void Equipment::Validate() const {
     Require(Contains(Define::QualityTypes, qualityLevel), "an item has an unknown quality");
     Require(suitID == 0 || Contains(Suits, static_cast<Define::SuitID>(suitID)),
             "an item has an unknown set");
-    Require(level >= 0, "an item has a negative level");
-    // Older saves left the cap at 0; a fired master smith leaves levels above the cap of today.
-    Require(maxEnhanceLevel >= 0 && maxEnhanceLevel <= MostMaxEnhanceLevel,
-            "an item has an impossible enhancement cap");
-    Require(enhanceLevel >= 0 &&
-                enhanceLevel <= std::max(maxEnhanceLevel, Define::BaseEnhanceLevel) + Define::MaxExtraEnhance,
-            "an item is enhanced past its cap");
+    // A code's item comes enhanced as the server says, past any cap, and older saves left the cap at 0.
+    Require(level >= 0 && enhanceLevel >= 0 && maxEnhanceLevel >= 0, "an item has a negative level");
     for (const auto& [prop, value] : baseProps)
         Require(Contains(Define::PropTypes, prop) && value >= 0, "an item has an impossible prop");
     for (const SkillModelItem& skill : skills)

@@ -237,8 +237,7 @@ void Hero::Validate() const {
     require(Define::heroQualifyName.contains(qualify), "an unknown quality");
     // A mailed hero may come at level 0.
     require(level >= 0 && skillPoint >= 0, "a negative level or skill points");
-    require(lastSkillPointLevel >= 0 && lastSkillPointLevel <= level,
-            "skill points from a level not reached");
+    require(lastSkillPointLevel >= 0, "skill points from a negative level");
     for (const auto& [prop, value] : baseProp)
         require(Contains(Define::PropTypes, prop) && value >= 0, "an impossible prop");
     for (const SkillModelItem& skill : heroSkills)

@@ -29,11 +29,10 @@ void MailModel::DropEmptyMails() {
     std::erase_if(mailList, [](const Mail& mail) { return mail.items.empty(); });
 }
 
-void MailModel::Validate() const {
-    for (const Mail& mail : mailList)
-        for (const MailAttachment& item : mail.items)
-            if (item.type == MaillItemType::Hero && !Util::IsPlayable(item.hero))
-                throw std::runtime_error("a mail holds a hero that cannot be played");
+void MailModel::Validate(const Mail& mail) {
+    for (const MailAttachment& item : mail.items)
+        if (item.type == MaillItemType::Hero && !Util::IsPlayable(item.hero))
+            throw std::runtime_error("a mail holds a hero that cannot be played");
 }
 
 namespace {
@@ -62,14 +61,10 @@ Hero Util::RecordedHero(const API::ResponseCDK_HeroItem& record) {
 }
 
 bool Util::IsPlayable(const API::ResponseCDK_HeroItem& record) {
-    const auto isWithinCap = [](const API::ResponseCDK_HeroItem_Skill& skill) {
-        return skill.skillLevel <= skill.maxSkillLevel;
-    };
     try {
         RecordedHero(record).Validate();
     } catch (const std::runtime_error&) {
         return false;
     }
-    return record.skills.size() <= Define::MaxHeroSkillCount &&
-           std::ranges::all_of(record.skills, isWithinCap);
+    return record.skills.size() <= Define::MaxHeroSkillCount;
 }

@@ -40,7 +40,7 @@ public:
     void DropEmptyMails();
 
     /// Throws std::runtime_error when an attached hero could not be played.
-    void Validate() const;
+    static void Validate(const Mail& mail);
 
     std::vector<Mail> mailList;
 };
@@ -51,8 +51,8 @@ namespace Util {
 /// has no totals yet.
 Hero RecordedHero(const API::ResponseCDK_HeroItem& record);
 
-/// False for a hero that could not be saved (a quality or a skill that the game does not have, too many
-/// skills, a number below zero), or whose skill is above its cap.
+/// False for a hero that the game could not hold: a quality or a skill that it does not have, too many
+/// skills, or a number below zero. A level above its cap is the server's to give.
 bool IsPlayable(const API::ResponseCDK_HeroItem& hero);
 
 } // namespace Util

@@ -13,15 +13,18 @@
 #include "online/MailModel.h"
 #include "platform/Log.h"
 
+#include <fmt/core.h>
+
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
 
 namespace {
 
-/// One entry of the document. A value that is null or missing leaves the model new.
-template <class Model>
-void Record(Archive& document, std::string_view key, std::string_view className, Model& model) {
+/// One entry of the document, whose value `transfer` reads or writes. A value that is null or missing leaves
+/// the model new.
+template <class Transfer>
+void RecordWith(Archive& document, std::string_view key, std::string_view className, Transfer transfer) {
     std::optional<Archive> record = document.Member(key);
     if (!record)
         throw ArchiveError("the save has no record \"" + std::string(key) + "\"");
@@ -29,7 +32,13 @@ void Record(Archive& document, std::string_view key, std::string_view className,
     record->Field("class", savedClass);
     if (savedClass != className)
         record->Fail(className);
-    record->Field("value", model);
+    if (std::optional<Archive> value = record->Member("value"))
+        transfer(*value);
+}
+
+template <class Model>
+void Record(Archive& document, std::string_view key, std::string_view className, Model& model) {
+    RecordWith(document, key, className, [&](Archive& value) { value.Value(model); });
 }
 
 /// A whole game, apart from the running one.
@@ -40,12 +49,18 @@ struct Records {
         Record(document, "boss", "BossModel", boss);
         Record(document, "bag", "BagModel", bag);
         Record(document, "recruit", "RecruitModel", recruit);
-        // A damaged mailbox is not worth the character.
+        // A damaged mailbox is not worth the character, nor a damaged mail the others beside it.
+        const auto drop = [this](size_t index, const std::runtime_error& fault) {
+            faults.push_back(fmt::format("第{}封邮件读不出,已丢弃:{}", index + 1, fault.what()));
+        };
         try {
-            Record(document, "mail", "MailList", mail.mailList);
-            if (document.IsReading())
-                mail.Validate();
-        } catch (const std::runtime_error&) {
+            RecordWith(document, "mail", "MailList", [&](Archive& value) {
+                value.ReadableElements(mail.mailList, MailModel::Validate, drop);
+            });
+        } catch (const std::runtime_error& fault) {
+            // Saves from before the mailbox have none.
+            if (document.IsReading() && document.Member("mail"))
+                faults.push_back(fmt::format("邮箱读不出,已清空:{}", fault.what()));
             mail = MailModel();
         }
     }
@@ -56,6 +71,8 @@ struct Records {
     BagModel bag;
     RecruitModel recruit;
     MailModel mail;
+    /// What a read left out, to be logged when the game takes this save.
+    std::vector<std::string> faults;
 };
 
 Records Decode(std::string_view container) {
@@ -147,5 +164,8 @@ void Util::loadSave() {
     const std::optional<std::string> container = SaveStore::Read();
     if (!container)
         throw std::runtime_error("the save cannot be read");
-    Install(Decode(*container));
+    Records records = Decode(*container);
+    for (const std::string& fault : records.faults)
+        Log::Warning(fault);
+    Install(std::move(records));
 }

@@ -89,14 +89,10 @@ TEST_F(HostileServerTest, ARewardThatCannotBeGrantedAsSentLeavesTheCodeUnused) {
         R"("rewardType":10)",
         R"("rewardType":3)",
         R"("rewardType":7)",
-        item + R"("equipQuality":4,"equipEnhanceLevel":46}])",
-        item + R"("equipQuality":6,"equipEnhanceLevel":2147483647}])",
         item + R"("equipQuality":4,"equipEnhanceLevel":-1}])",
         R"("rewardType":2,"equips":[{"equipID":1,"equipLevel":-1}])",
         hero + "-1}]",
         hero + "9," + skill + R"(-1,"maxSkillLevel":3}]}])",
-        hero + "9," + skill + R"(4,"maxSkillLevel":3}]}])",
-        hero + "9," + skill + R"(2147483647,"maxSkillLevel":0}]}])",
     };
     for (const std::string& reward : rewards) {
         SCOPED_TRACE(reward);
@@ -108,19 +104,34 @@ TEST_F(HostileServerTest, ARewardThatCannotBeGrantedAsSentLeavesTheCodeUnused) {
         EXPECT_EQ(SaveFile::Document(), game);
     }
 
-    // At the very caps, the same rewards are granted.
-    const std::string granted[] = {
-        item + R"("equipQuality":4,"equipEnhanceLevel":45}])",
-        hero + "0," + skill + R"(3,"maxSkillLevel":3}]}])",
+    // Past their caps, as the server sends them, the same rewards are granted, and they load as they are.
+    const struct {
+        std::string reward;
+        int32_t level; // of the item's enhancement, or of the hero's skill
+    } granted[] = {
+        {item + R"("equipQuality":4,"equipEnhanceLevel":46}])", 46},
+        {item + R"("equipQuality":6,"equipEnhanceLevel":2147483647}])", 2147483647},
+        {hero + "0," + skill + R"(4,"maxSkillLevel":3}]}])", 4},
+        {hero + "9," + skill + R"(2147483647,"maxSkillLevel":0}]}])", 2147483647},
     };
-    for (const std::string& reward : granted) {
+    for (const auto& [reward, level] : granted) {
+        SCOPED_TRACE(reward);
         const std::string code = "GIFT" + std::to_string(User().giftRecord.size());
         ASSERT_TRUE(Redemption::Redeem(code, [] {}));
         http.Answer("/CDK_v2", R"({"code":1000,)" + reward + "}");
-        EXPECT_TRUE(Redemption::hasExchange(code)) << reward;
+        EXPECT_TRUE(Redemption::hasExchange(code));
+        Restart();
+        if (reward.starts_with(item)) {
+            EXPECT_EQ(Bag().equipmentList.back().enhanceLevel, level);
+            continue;
+        }
+        const API::ResponseCDK_HeroItem& mailed = Global::mailModel->mailList.back().items.at(0).hero;
+        EXPECT_EQ(mailed.skills.at(0).skillLevel, level);
+        ASSERT_TRUE(Mailbox::Take(Global::mailModel->mailList.back().serial, 0));
+        Restart();
+        EXPECT_EQ(Party().heroList.back().heroSkills.at(0).level, level);
+        Global::heroModel->heroList.pop_back();
     }
-    EXPECT_EQ(Bag().equipmentList.back().enhanceLevel, 45);
-    EXPECT_TRUE(Mailbox::Take(Global::mailModel->mailList.back().serial, 0));
 }
 
 TEST_F(HostileServerTest, ExtremeValuesLeaveAGameThatPlaysAndLoads) {
@@ -128,10 +139,9 @@ TEST_F(HostileServerTest, ExtremeValuesLeaveAGameThatPlaysAndLoads) {
         R"("code":1000,"num":2147483647,"moneyNum":")" + std::string(5000, '9') +
         R"(","info":{"name":"<color=red>神","sex":9,"headImgID":-1,"rank":-2147483648,"attack":"99999999999999999999"},)"
         R"("listData":[{"round":-2147483648,"bossID":2147483647,"level":-9223372036854775808}],)"
-        R"("equips":[{"equipID":1,"equipLevel":2147483647,"equipQuality":6,"equipEnhanceLevel":55}],)"
+        R"("equips":[{"equipID":1,"equipLevel":2147483647,"equipQuality":6,"equipEnhanceLevel":2147483647}],)"
         R"("heros":[{"id":2147483647,"name":"<color=red>兵","sex":-1,"headImgID":2147483647,"level":2147483647,)"
-        R"("skills":[{"skillID":1998,"skillLevel":2147483647,"maxSkillLevel":2147483647},)"
-        R"({"skillID":1101,"skillLevel":2147483647,"maxSkillLevel":2147483647}]}]})";
+        R"("skills":[{"skillID":1998,"skillLevel":2147483647,"maxSkillLevel":0},{"skillID":1101,"skillLevel":2147483647}]}]})";
     for (int type = 0; type <= 10; ++type)
         for (int times = 0; times < 2; ++times)
             AskEverything({200, R"({"rewardType":)" + std::to_string(type) + "," + extremes});

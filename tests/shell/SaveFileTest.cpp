@@ -153,12 +153,9 @@ TEST_F(SaveFileTest, AValueThatTheGameNeverWritesIsRepairedFromTheBackup) {
         {"/user/value/jiNengShangXianShiRecord/0", "-1"},
         {"/hero/value/heroList/1/level", "-1"},
         {"/hero/value/heroList/1/skillPoint", "-1"},
-        {"/hero/value/heroList/1/lastSkillPointLevel", "9223372036854775807"},
         {"/hero/value/heroList/1/baseProp/1", R"("-50")"},
         {"/hero/value/heroList/1/heroSkills/0/level", "-1"},
         {"/hero/value/heroList/1/heroSkills/0/maxLevel", "-1"},
-        {"/hero/value/heroList/0/equipments/1/enhanceLevel", "76"},
-        {"/hero/value/heroList/0/equipments/1/maxEnhanceLevel", "56"},
         {"/bag/value/equipmentList/0/enhanceLevel", "-1"},
         {"/bag/value/equipmentList/0/level", "-1"},
         {"/bag/value/equipmentList/0/baseProps", R"({"3": "-1"})"},
@@ -206,12 +203,23 @@ TEST_F(SaveFileTest, ValuesAtTheirLimitsAndTheOldFallbacksStillLoad) {
             {"op": "replace", "path": "/bag/value/equipmentList/0/maxEnhanceLevel", "value": 0},
             {"op": "replace", "path": "/bag/value/equipmentList/0/enhanceLevel", "value": 45})",
          13},
+        // Past every cap, as a code may grant it.
+        {R"({"op": "replace", "path": "/user/value/money2Store", "value": "14"},
+            {"op": "replace", "path": "/hero/value/heroList/0/equipments/1/maxEnhanceLevel", "value": 56},
+            {"op": "replace", "path": "/hero/value/heroList/0/equipments/1/enhanceLevel", "value": 2147483647},
+            {"op": "replace", "path": "/bag/value/equipmentList/0/enhanceLevel", "value": 46},
+            {"op": "replace", "path": "/hero/value/heroList/1/heroSkills/0/level", "value": 30},
+            {"op": "replace", "path": "/hero/value/heroList/1/lastSkillPointLevel", "value": 9223372036854775807})",
+         14},
     };
     for (const auto& [patch, gold] : saves) {
         SCOPED_TRACE(patch);
-        Files::WriteAtomically(SavePath(), Patched("[" + patch + "]"));
+        const std::string save = Patched("[" + patch + "]");
+        Files::WriteAtomically(SavePath(), save);
         Relaunch();
         EXPECT_EQ(User().money2, gold);
+        const Json loaded = Json::parse(SaveFile::Document())["hero"]["value"]["heroList"];
+        EXPECT_EQ(loaded, Json::parse(SaveContainer::Decrypt(save))["hero"]["value"]["heroList"]);
     }
 }
 
@@ -219,7 +227,7 @@ TEST_F(SaveFileTest, WhatCanBeMadeAnewIsNoReasonToRefuseASave) {
     User().money2 = 777;
     const char* const patches[] = {
         R"([{"op": "remove", "path": "/mail"}])",
-        R"([{"op": "replace", "path": "/mail/value", "value": [{"title": "a"}, {"title": 5}]}])",
+        R"([{"op": "replace", "path": "/mail/value", "value": {"title": "a"}}])",
         R"([{"op": "replace", "path": "/boss/value", "value": null}])",
         R"([{"op": "replace", "path": "/bag/value", "value": null}])",
         R"([{"op": "replace", "path": "/recruit/value", "value": null}])",
