@@ -255,11 +255,15 @@ private:
         deadline.async_wait([self = shared_from_this(), at = ++armed](const error_code& error) {
             if (error || at != self->armed)
                 return;
+            error_code ignored;
             if (self->stage == Stage::Reading) {
                 // The read ends with an error, and its handler answers.
                 self->isTimedOut = true;
-                error_code ignored;
                 self->socket.cancel(ignored);
+            } else if (self->stage == Stage::Writing) {
+                // Reset, so that the system too lets go of what the client would not take.
+                self->socket.set_option(tcp::socket::linger(true, 0), ignored);
+                self->Close();
             } else {
                 self->Close();
             }

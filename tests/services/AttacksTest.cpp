@@ -1,0 +1,102 @@
+#include "core/API.h"
+#include "services/TestServices.h"
+#include "support/Attack.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using testing::HasSubstr;
+
+/// Far beyond what an ordinary answer takes on a loaded machine under the sanitizers, and far short of the
+/// seconds for which an attack used to hold ordinary requests up.
+constexpr auto OrdinaryBound = 1s;
+/// The server's deadlines, 5 s for a header and 5 s without progress for a reply, and room for a loaded
+/// machine.
+constexpr auto CutOffBound = 8s;
+constexpr int64_t MemoryBound = 100 << 20;
+/// How long ordinary requests go on beside an attack.
+constexpr auto Beside = 2s;
+/// Far larger than the system's buffers take for a client that reads nothing.
+constexpr size_t LargeSaveBytes = 4 << 20;
+
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+class AttacksTest : public testing::Test, public TestServices {
+protected:
+    void SetUp() override { ASSERT_EQ(Post(API::RegisterRequest{"player", "secret", "phone"}).status, 200); }
+
+    int Port() const { return std::stoi(Url().substr(Url().rfind(':') + 1)); }
+
+    /// A clock, a login and a board, one after another for a while; the slowest answer.
+    Clock::duration SlowestOrdinary() {
+        const std::string requests[] = {
+            GetRequest("/getSysTime.do"),
+            PostRequest(API::LoginRequest::Path, ToJson(API::LoginRequest{"player", "secret", "phone"})),
+            PostRequest(API::RequestRankList::Path, ToJson(API::RequestRankList{.rankType = 2})),
+        };
+        Clock::duration slowest{};
+        for (const auto until = Clock::now() + Beside; Clock::now() < until;) {
+            for (const std::string& request : requests) {
+                const Exchange exchange = Ask(Port(), request, 10s);
+                EXPECT_EQ(exchange.status, 200) << request.substr(0, request.find('\r'));
+                slowest = std::max(slowest, exchange.took);
+                peakBytes = std::max(peakBytes, MemoryBytes());
+            }
+        }
+        return slowest;
+    }
+
+    /// Ordinary requests are answered beside the attack, which is cut off, and memory stays bounded.
+    void Withstand(const char* name, Attack::Kind kind, int count, const std::string& request = "") {
+        const int64_t before = MemoryBytes();
+        peakBytes = before;
+        Clock::duration slowest{};
+        {
+            const Attack attack(kind, Port(), count, request);
+            slowest = SlowestOrdinary();
+            EXPECT_TRUE(attack.WaitUntilAllCutOff(CutOffBound)) << attack.Open() << " of " << count << " open";
+            EXPECT_LT(attack.LongestToCutOff(), CutOffBound);
+            peakBytes = std::max(peakBytes, MemoryBytes());
+        }
+        EXPECT_LT(slowest, OrdinaryBound);
+        EXPECT_LT(peakBytes - before, MemoryBound);
+        std::printf("%d %s: slowest ordinary answer %.0f ms; memory %.0f MB before, %.0f MB at most, %.0f MB after\n",
+                    count, name, Milliseconds(slowest), before / 1e6, peakBytes / 1e6, MemoryBytes() / 1e6);
+    }
+
+    int64_t peakBytes = 0;
+};
+
+TEST_F(AttacksTest, HeaderFloodsAreCutOffAtTheirLimit) {
+    Withstand("header floods", Attack::Kind::HeaderFlood, 64);
+}
+
+TEST_F(AttacksTest, RequestsThatTrickleInAreCutOffAtTheirDeadline) {
+    Withstand("requests a byte at a time", Attack::Kind::Trickle, 300);
+}
+
+TEST_F(AttacksTest, RepliesThatAreNeverReadAreCutOffAndHoldLittle) {
+    ASSERT_EQ(Send({"PUT", "/saves/hero", {{"Authorization", Call(API::PutCloudSaveRequest{"phone", "hero"}).sign}},
+                    std::string(LargeSaveBytes, 's')})
+                  .status,
+              200);
+    ASSERT_EQ(Call(API::LoginRequest{"player", "secret", "phone"}).code, API::Success);
+    ASSERT_EQ(Call(API::BindUidRequest{"player", "hero", "phone"}).code, API::Success);
+    const std::string sign = Call(API::GetCloudSaveRequest{"phone", "hero", "player"}).sign;
+    const std::string download =
+        fmt::format("GET /saves/hero HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\n\r\n", sign);
+    ASSERT_EQ(Ask(Port(), download, 10s).body.size(), LargeSaveBytes);
+
+    Withstand("large downloads never read", Attack::Kind::UnreadReply, 70, download);
+    EXPECT_EQ(Ask(Port(), download, 10s).body.size(), LargeSaveBytes);
+}
+
+} // namespace
