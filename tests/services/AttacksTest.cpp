@@ -5,7 +5,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 namespace {
 
@@ -59,17 +64,21 @@ protected:
         const int64_t before = MemoryBytes();
         peakBytes = before;
         Clock::duration slowest{};
+        int cutOffs = 0;
         {
-            const Attack attack(kind, Port(), count, request);
+            Attack attack(kind, Port(), count, true, request);
             slowest = SlowestOrdinary();
+            attack.StopRenewing();
             EXPECT_TRUE(attack.WaitUntilAllCutOff(CutOffBound)) << attack.Open() << " of " << count << " open";
             EXPECT_LT(attack.LongestToCutOff(), CutOffBound);
             peakBytes = std::max(peakBytes, MemoryBytes());
+            cutOffs = attack.CutOffs();
         }
         EXPECT_LT(slowest, OrdinaryBound);
         EXPECT_LT(peakBytes - before, MemoryBound);
-        std::printf("%d %s: slowest ordinary answer %.0f ms; memory %.0f MB before, %.0f MB at most, %.0f MB after\n",
-                    count, name, Milliseconds(slowest), before / 1e6, peakBytes / 1e6, MemoryBytes() / 1e6);
+        std::printf("%d %s, %d cut off: slowest ordinary answer %.0f ms; memory %.0f MB before, %.0f MB at "
+                    "most, %.0f MB after\n",
+                    count, name, cutOffs, Milliseconds(slowest), before / 1e6, peakBytes / 1e6, MemoryBytes() / 1e6);
     }
 
     int64_t peakBytes = 0;
@@ -97,6 +106,45 @@ TEST_F(AttacksTest, RepliesThatAreNeverReadAreCutOffAndHoldLittle) {
 
     Withstand("large downloads never read", Attack::Kind::UnreadReply, 70, download);
     EXPECT_EQ(Ask(Port(), download, 10s).body.size(), LargeSaveBytes);
+}
+
+/// Lowers the limit on open files to a few more than are open now, for as long as it lives.
+class FileLimit {
+public:
+    explicit FileLimit(int spare) {
+        getrlimit(RLIMIT_NOFILE, &original);
+        const auto open = std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+        rlimit lowered = original;
+        lowered.rlim_cur = static_cast<rlim_t>(open + spare);
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~FileLimit() { setrlimit(RLIMIT_NOFILE, &original); }
+    FileLimit(const FileLimit&) = delete;
+    FileLimit& operator=(const FileLimit&) = delete;
+
+private:
+    rlimit original{};
+};
+
+TEST_F(AttacksTest, AtTheOpenFileLimitConnectionsWaitTheirTurn) {
+    constexpr int Spare = 8;
+    // More than the server can take, which say nothing until they are cut off.
+    std::vector<int> idle(Spare + 2);
+    std::ranges::generate(idle, OpenSocket);
+    const int ordinary = OpenSocket();
+    Exchange answer;
+    {
+        const FileLimit limit(Spare);
+        for (const int socket : idle)
+            ASSERT_TRUE(ConnectSocket(socket, Port()));
+        // It waits in the system's queue behind those that the server could not take yet.
+        answer = Ask(ordinary, Port(), GetRequest("/getSysTime.do"), 20s);
+    }
+    for (const int socket : idle)
+        close(socket);
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_GT(answer.took, 3s) << "the server had files to spare";
+    EXPECT_EQ(Ask(Port(), GetRequest("/getSysTime.do"), 10s).status, 200);
 }
 
 } // namespace

@@ -28,14 +28,27 @@ sockaddr_in Loopback(int port) {
     return address;
 }
 
-int Connect(int port, int receiveBuffer = 0) {
+} // namespace
+
+int OpenSocket() {
     const int handle = ::socket(AF_INET, SOCK_STREAM, 0);
     if (handle < 0)
         throw std::runtime_error("no socket");
+    return handle;
+}
+
+bool ConnectSocket(int socket, int port) {
+    const sockaddr_in address = Loopback(port);
+    return connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+
+namespace {
+
+int Connect(int port, int receiveBuffer = 0) {
+    const int handle = OpenSocket();
     if (receiveBuffer > 0)
         setsockopt(handle, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-    const sockaddr_in address = Loopback(port);
-    if (connect(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (!ConnectSocket(handle, port)) {
         close(handle);
         throw std::runtime_error("cannot connect");
     }
@@ -56,17 +69,15 @@ std::string FloodLines() {
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
-Attack::Attack(Kind kind, int port, int count, std::string given)
-    : kind(kind), request(std::move(given)), started(Clock::now()) {
+Attack::Attack(Kind kind, int port, int count, bool renew, std::string given)
+    : kind(kind), port(port), request(std::move(given)), isRenewing(renew) {
     if (kind == Kind::HeaderFlood)
         request = "POST /login HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     else if (kind == Kind::Trickle)
         request = "GET /getSysTime.do HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + std::string(4000, 'x') + "\r\n\r\n";
-    for (int index = 0; index < count; ++index)
-        peers.push_back({.socket = Connect(port, kind == Kind::UnreadReply ? UnreadWindow : 0)});
-    if (kind == Kind::UnreadReply)
-        for (Peer& peer : peers)
-            Send(peer, request);
+    peers.resize(static_cast<size_t>(count));
+    for (Peer& peer : peers)
+        Open(peer);
     driver = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
 
@@ -76,6 +87,22 @@ Attack::~Attack() {
     for (const Peer& peer : peers)
         if (!peer.isCutOff)
             close(peer.socket);
+}
+
+void Attack::StopRenewing() {
+    const std::lock_guard lock(mutex);
+    isRenewing = false;
+}
+
+int Attack::CutOffs() const {
+    const std::lock_guard lock(mutex);
+    return cutOffs;
+}
+
+void Attack::Open(Peer& peer) {
+    peer = {.socket = Connect(port, kind == Kind::UnreadReply ? UnreadWindow : 0), .opened = Clock::now()};
+    if (kind == Kind::UnreadReply)
+        Send(peer, request);
 }
 
 int Attack::Open() const {
@@ -92,16 +119,20 @@ bool Attack::WaitUntilAllCutOff(Clock::duration limit) const {
 
 Attack::Clock::duration Attack::LongestToCutOff() const {
     const std::lock_guard lock(mutex);
-    Clock::duration longest{};
-    for (const Peer& peer : peers)
-        longest = std::max(longest, peer.tookToCutOff);
     return longest;
 }
 
 void Attack::CutOff(Peer& peer) {
     peer.isCutOff = true;
-    peer.tookToCutOff = Clock::now() - started;
+    longest = std::max(longest, Clock::now() - peer.opened);
+    ++cutOffs;
     close(peer.socket);
+    try {
+        if (isRenewing)
+            Open(peer);
+    } catch (const std::exception&) {
+        // The server's queue is full: the attack is one connection weaker.
+    }
 }
 
 bool Attack::Send(Peer& peer, std::string_view bytes) {
@@ -171,13 +202,17 @@ void Attack::Run(const std::stop_token& stop) {
 }
 
 Exchange Ask(int port, const std::string& request, std::chrono::milliseconds limit) {
+    return Ask(OpenSocket(), port, request, limit);
+}
+
+Exchange Ask(int handle, int port, const std::string& request, std::chrono::milliseconds limit) {
     const auto sentAt = std::chrono::steady_clock::now();
     Exchange exchange;
-    const int handle = Connect(port);
     const timeval wait{.tv_sec = limit.count() / 1000, .tv_usec = (limit.count() % 1000) * 1000};
     setsockopt(handle, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     setsockopt(handle, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
-    bool isWhole = send(handle, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size());
+    bool isWhole = ConnectSocket(handle, port);
+    isWhole = isWhole && send(handle, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size());
     std::string reply;
     char piece[4096];
     for (ssize_t received = 1; isWhole && received > 0;) {

@@ -24,17 +24,21 @@ public:
         UnreadReply,
     };
 
-    /// `request` is what an UnreadReply sends; the others make their own.
-    Attack(Kind kind, int port, int count, std::string request = "");
+    /// `request` is what an UnreadReply sends; the others make their own. When `renew`, each connection that
+    /// is cut off is followed by another, so that the attack keeps its strength.
+    Attack(Kind kind, int port, int count, bool renew, std::string request = "");
     ~Attack();
     Attack(const Attack&) = delete;
     Attack& operator=(const Attack&) = delete;
 
+    void StopRenewing();
     /// How many connections the server has not cut off yet.
     int Open() const;
+    /// How many connections the server has cut off so far.
+    int CutOffs() const;
     /// Waits until the server has cut off every connection or `limit` has passed; true in the first case.
     bool WaitUntilAllCutOff(Clock::duration limit) const;
-    /// The longest that the server took to cut off a connection, from its start.
+    /// The longest that the server took to cut off a connection, from its start, so far.
     Clock::duration LongestToCutOff() const;
 
 private:
@@ -44,19 +48,24 @@ private:
         bool isCutOff = false;
         /// An UnreadReply whose reply is arriving, and which waits for the server to give up on it.
         bool isAnswered = false;
-        Clock::duration tookToCutOff{};
+        Clock::time_point opened;
     };
 
     void Run(const std::stop_token& stop);
+    /// Connects `peer` afresh.
+    void Open(Peer& peer);
     /// What the socket takes of `bytes` now. Returns false once the peer has been cut off.
     bool Send(Peer& peer, std::string_view bytes);
     void CutOff(Peer& peer);
 
     Kind kind;
+    int port;
     std::string request;
-    Clock::time_point started;
     mutable std::mutex mutex;
+    bool isRenewing;
     std::vector<Peer> peers;
+    int cutOffs = 0;
+    Clock::duration longest{};
     std::jthread driver;
 };
 
@@ -69,6 +78,12 @@ struct Exchange {
 };
 
 Exchange Ask(int port, const std::string& request, std::chrono::milliseconds limit);
+/// The same on `socket`, which it connects, and closes.
+Exchange Ask(int socket, int port, const std::string& request, std::chrono::milliseconds limit);
+
+/// A socket that is not connected yet; throws when there is none.
+int OpenSocket();
+bool ConnectSocket(int socket, int port);
 std::string GetRequest(const std::string& path);
 std::string PostRequest(const std::string& path, const std::string& body);
 
