@@ -44,9 +44,9 @@ constexpr double LeastBodyBytesPerSecond = 64 << 10;
 constexpr Clock::duration WriteStall = 5s;
 /// Large bodies, of requests or replies, that all connections together may hold at once. A connection that
 /// would go beyond it is told to come back later.
-constexpr uint64_t LargeBytesBudget = 64 << 20;
-/// After a refusal, what the client still sends of its body is read and dropped for at most this long and this
-/// much, so that it sees the refusal rather than a reset connection.
+constexpr uint64_t LargeBytesBudget = 32 << 20;
+/// After a refusal, what the client still sends of its body is read and dropped for at most this long and
+/// this much, so that it sees the refusal rather than a reset connection.
 constexpr Clock::duration LingerTime = 2s;
 constexpr uint64_t MaxLingerBytes = 16 << 20;
 /// When the process has no file left for a new connection, the connection waits in the system's queue and
@@ -115,8 +115,9 @@ public:
         // of the parser takes no limit as a limit of nothing.)
         parser->body_limit(std::numeric_limits<uint64_t>::max());
         Expire(Clock::now() + HeaderTime);
-        http::async_read_header(socket, buffer, *parser,
-                                [self = shared_from_this()](error_code error, size_t) { self->OnHeader(error); });
+        http::async_read_header(
+            socket, buffer, *parser,
+            [self = shared_from_this()](error_code error, size_t) { self->OnHeader(error); });
     }
 
 private:
@@ -138,7 +139,8 @@ private:
             return Refuse(Http::Status::service_unavailable);
         held = screening.largeBytes;
         parser->body_limit(screening.bodyLimit);
-        const auto bodyTime = std::chrono::duration<double>(static_cast<double>(length) / LeastBodyBytesPerSecond);
+        const auto bodyTime =
+            std::chrono::duration<double>(static_cast<double>(length) / LeastBodyBytesPerSecond);
         Expire(Clock::now() + HeaderTime + std::chrono::duration_cast<Clock::duration>(bodyTime));
         http::async_read(socket, buffer, *parser,
                          [self = shared_from_this()](error_code error, size_t) { self->OnBody(error); });
@@ -233,12 +235,13 @@ private:
 
     void Drop() {
         const size_t size = std::min<uint64_t>(lingerBytes, ReadBufferBytes);
-        socket.async_read_some(buffer.prepare(size), [self = shared_from_this()](error_code error, size_t read) {
-            self->lingerBytes -= std::min<uint64_t>(self->lingerBytes, read);
-            if (error || self->lingerBytes == 0)
-                return self->Close();
-            self->Drop();
-        });
+        socket.async_read_some(buffer.prepare(size),
+                               [self = shared_from_this()](error_code error, size_t read) {
+                                   self->lingerBytes -= std::min<uint64_t>(self->lingerBytes, read);
+                                   if (error || self->lingerBytes == 0)
+                                       return self->Close();
+                                   self->Drop();
+                               });
     }
 
     void Close() {
@@ -315,7 +318,8 @@ private:
         if (!error && !found.empty()) {
             const tcp::endpoint endpoint = found.begin()->endpoint();
             acceptor.open(endpoint.protocol(), error);
-            // Lets a restart take its port back at once. On this system it does not let two servers share one.
+            // Lets a restart take its port back at once. On this system it does not let two servers share
+            // one.
             if (!error)
                 acceptor.set_option(tcp::acceptor::reuse_address(true), error);
             if (!error)

@@ -9,8 +9,8 @@ namespace Services {
 
 /// An HTTP server that no client can hold up for the others. One thread reads and writes every connection
 /// without waiting on any of them, and a connection costs a socket and a small buffer until its request has
-/// arrived whole. The requests are then answered on a small pool of workers, so hashing and the database never
-/// stall the connections that are still arriving.
+/// arrived whole. The requests are then answered on a small pool of workers, so hashing and the database
+/// never stall the connections that are still arriving.
 ///
 /// A connection carries one request. Its header must arrive within a few seconds and its body at a least
 /// rate, fixed when the header tells its length; a reply is written for as long as the client keeps taking

@@ -199,7 +199,8 @@ Http::Screening Screen(const Http::Header& header) {
         return {.refusal = Status::length_required};
     const bool isSave = SaveOf(PathOf(View(header.target()))).has_value();
     if (method == http::verb::post || IsRead(method))
-        return {.bodyLimit = MaxRecordBytes, .largeBytes = isSave && method == http::verb::get ? MaxSaveBytes : 0};
+        return {.bodyLimit = MaxRecordBytes,
+                .largeBytes = isSave && method == http::verb::get ? MaxSaveBytes : 0};
     uint64_t length = 0;
     if (stated != header.end())
         std::from_chars(stated->value().begin(), stated->value().end(), length);

@@ -69,7 +69,8 @@ protected:
             Attack attack(kind, Port(), count, true, request);
             slowest = SlowestOrdinary();
             attack.StopRenewing();
-            EXPECT_TRUE(attack.WaitUntilAllCutOff(CutOffBound)) << attack.Open() << " of " << count << " open";
+            EXPECT_TRUE(attack.WaitUntilAllCutOff(CutOffBound))
+                << attack.Open() << " of " << count << " open";
             EXPECT_LT(attack.LongestToCutOff(), CutOffBound);
             peakBytes = std::max(peakBytes, MemoryBytes());
             cutOffs = attack.CutOffs();
@@ -78,7 +79,8 @@ protected:
         EXPECT_LT(peakBytes - before, MemoryBound);
         std::printf("%d %s, %d cut off: slowest ordinary answer %.0f ms; memory %.0f MB before, %.0f MB at "
                     "most, %.0f MB after\n",
-                    count, name, cutOffs, Milliseconds(slowest), before / 1e6, peakBytes / 1e6, MemoryBytes() / 1e6);
+                    count, name, cutOffs, Milliseconds(slowest), before / 1e6, peakBytes / 1e6,
+                    MemoryBytes() / 1e6);
     }
 
     int64_t peakBytes = 0;
@@ -93,7 +95,9 @@ TEST_F(AttacksTest, RequestsThatTrickleInAreCutOffAtTheirDeadline) {
 }
 
 TEST_F(AttacksTest, RepliesThatAreNeverReadAreCutOffAndHoldLittle) {
-    ASSERT_EQ(Send({"PUT", "/saves/hero", {{"Authorization", Call(API::PutCloudSaveRequest{"phone", "hero"}).sign}},
+    ASSERT_EQ(Send({"PUT",
+                    "/saves/hero",
+                    {{"Authorization", Call(API::PutCloudSaveRequest{"phone", "hero"}).sign}},
                     std::string(LargeSaveBytes, 's')})
                   .status,
               200);

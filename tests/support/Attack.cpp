@@ -74,7 +74,8 @@ Attack::Attack(Kind kind, int port, int count, bool renew, std::string given)
     if (kind == Kind::HeaderFlood)
         request = "POST /login HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     else if (kind == Kind::Trickle)
-        request = "GET /getSysTime.do HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + std::string(4000, 'x') + "\r\n\r\n";
+        request =
+            "GET /getSysTime.do HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + std::string(4000, 'x') + "\r\n\r\n";
     peers.resize(static_cast<size_t>(count));
     for (Peer& peer : peers)
         Open(peer);
@@ -169,7 +170,8 @@ void Attack::Run(const std::stop_token& stop) {
         }
         if (watched.empty())
             return;
-        if (poll(watched.data(), watched.size(), static_cast<int>(PollInterval.count())) < 0 && errno != EINTR)
+        if (poll(watched.data(), watched.size(), static_cast<int>(PollInterval.count())) < 0 &&
+            errno != EINTR)
             return;
         const bool isTrickleDue = kind == Kind::Trickle && Clock::now() >= nextTrickle;
         if (isTrickleDue)
@@ -183,7 +185,8 @@ void Attack::Run(const std::stop_token& stop) {
                 // A reply to a download may be the 200 that it waits in; anything else is an answer.
                 char status[13] = "";
                 const ssize_t peeked = recv(peer.socket, status, 12, MSG_PEEK | MSG_DONTWAIT);
-                if (kind == Kind::UnreadReply && peeked == 12 && std::string_view(status, 12) == "HTTP/1.1 200")
+                if (kind == Kind::UnreadReply && peeked == 12 &&
+                    std::string_view(status, 12) == "HTTP/1.1 200")
                     peer.isAnswered = true;
                 else
                     CutOff(peer);
@@ -212,7 +215,8 @@ Exchange Ask(int handle, int port, const std::string& request, std::chrono::mill
     setsockopt(handle, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     setsockopt(handle, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
     bool isWhole = ConnectSocket(handle, port);
-    isWhole = isWhole && send(handle, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size());
+    isWhole = isWhole && send(handle, request.data(), request.size(), MSG_NOSIGNAL) ==
+                             static_cast<ssize_t>(request.size());
     std::string reply;
     char piece[4096];
     for (ssize_t received = 1; isWhole && received > 0;) {
