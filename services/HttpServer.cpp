@@ -130,7 +130,8 @@ private:
         isHead = request.method() == http::verb::head;
         const Http::Screening screening = server.handler.screen(request);
         const uint64_t length = parser->content_length().value_or(0);
-        lingerBytes = std::min(parser->content_length().value_or(MaxHeaderBytes), MaxLingerBytes);
+        // Without a stated length, only a chunked body follows the header.
+        lingerBytes = std::min(parser->chunked() ? MaxHeaderBytes : length, MaxLingerBytes);
         if (screening.refusal != Http::Status::unknown)
             return Refuse(screening.refusal);
         if (length > screening.bodyLimit)

@@ -156,7 +156,7 @@ void Attack::Run(const std::stop_token& stop) {
     std::vector<pollfd> watched;
     std::vector<Peer*> watchedPeers;
     while (!stop.stop_requested()) {
-        const std::lock_guard lock(mutex);
+        std::unique_lock lock(mutex);
         watched.clear();
         watchedPeers.clear();
         for (Peer& peer : peers) {
