@@ -64,7 +64,7 @@ std::string FloodLines() {
 
 } // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 // The sanitizer's own count, which this compiler ships no header for.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
@@ -246,8 +246,9 @@ std::string PostRequest(const std::string& path, const std::string& body) {
 }
 
 int64_t MemoryBytes() {
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer keeps freed memory aside, up to hundreds of megabytes, before it reuses it.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // A sanitizer keeps shadow memory beside the program's, and the address sanitizer also keeps freed
+    // memory aside, up to hundreds of megabytes, before it reuses it.
     return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
 #endif
     std::ifstream status("/proc/self/status");

@@ -87,6 +87,6 @@ bool ConnectSocket(int socket, int port);
 std::string GetRequest(const std::string& path);
 std::string PostRequest(const std::string& path, const std::string& body);
 
-/// The resident memory of this process. Under the address sanitizer, the memory allocated and not yet freed:
-/// its resident memory also holds what has been freed lately, so that a use after the free is caught.
+/// The resident memory of this process; under a sanitizer, whose resident memory holds much of its own, the
+/// memory allocated and not yet freed.
 int64_t MemoryBytes();
