@@ -193,15 +193,15 @@ private:
     void Write(Http::Response reply, bool shouldLinger) {
         // The request and its body are done with.
         parser.reset();
+        reply.keep_alive(false);
+        reply.prepare_payload();
+        if (isHead)
+            reply.body().clear();
         if (held > reply.body().size()) {
             server.budget.Give(held - reply.body().size());
             held = reply.body().size();
         }
         isLingering = shouldLinger;
-        reply.keep_alive(false);
-        reply.prepare_payload();
-        if (isHead)
-            reply.body().clear();
         response.emplace(std::move(reply));
         serializer.emplace(*response);
         stage = Stage::Writing;

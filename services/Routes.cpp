@@ -188,7 +188,8 @@ bool IsRead(http::verb method) {
 }
 
 /// A body must state its length beforehand, so that its limit holds before it is read. A record may be as
-/// large as MaxRecordBytes, and a save as MaxSaveBytes, which is then held beside few others.
+/// large as MaxRecordBytes, and a save as MaxSaveBytes, which is then held beside few others: twice over
+/// while the store reads or writes it.
 Http::Screening Screen(const Http::Header& header) {
     const http::verb method = header.method();
     const bool hasBody = !IsRead(method);
@@ -199,12 +200,11 @@ Http::Screening Screen(const Http::Header& header) {
         return {.refusal = Status::length_required};
     const bool isSave = SaveOf(PathOf(View(header.target()))).has_value();
     if (method == http::verb::post || IsRead(method))
-        return {.bodyLimit = MaxRecordBytes,
-                .largeBytes = isSave && method == http::verb::get ? MaxSaveBytes : 0};
+        return {.bodyLimit = MaxRecordBytes, .largeBytes = isSave && IsRead(method) ? 2 * MaxSaveBytes : 0};
     uint64_t length = 0;
     if (stated != header.end())
         std::from_chars(stated->value().begin(), stated->value().end(), length);
-    return {.bodyLimit = MaxSaveBytes, .largeBytes = length > MaxRecordBytes ? length : 0};
+    return {.bodyLimit = MaxSaveBytes, .largeBytes = length > MaxRecordBytes ? 2 * length : 0};
 }
 
 } // namespace
