@@ -14,7 +14,8 @@ namespace Services {
 ///
 /// A connection carries one request. Its header must arrive within a few seconds and its body at a least
 /// rate, fixed when the header tells its length; a reply is written for as long as the client keeps taking
-/// it. Requests beyond a limit are answered with the status that says which.
+/// it. A request beyond a limit is answered with the status that names the limit, and large bodies share one
+/// budget, so memory stays bounded however many connections there are.
 class HttpServer {
 public:
     /// The threads of the pool that runs `Handler::serve`.

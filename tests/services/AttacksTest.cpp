@@ -6,11 +6,13 @@
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -24,6 +26,7 @@ constexpr auto OrdinaryBound = 1s;
 /// The server's deadlines, 5 s for a header and 5 s without progress for a reply, and room for a loaded
 /// machine.
 constexpr auto CutOffBound = 8s;
+constexpr auto ServerWriteStall = 5s;
 constexpr int64_t MemoryBound = 100 << 20;
 /// How long ordinary requests go on beside an attack.
 constexpr auto Beside = 2s;
@@ -83,6 +86,17 @@ protected:
                     MemoryBytes() / 1e6);
     }
 
+    /// Puts a save of `size` bytes in the store; the request that downloads it.
+    std::string Download(size_t size) const {
+        const std::string sign = Call(API::PutCloudSaveRequest{"phone", "hero"}).sign;
+        EXPECT_EQ(Send({"PUT", "/saves/hero", {{"Authorization", sign}}, std::string(size, 's')}).status,
+                  200);
+        EXPECT_EQ(Call(API::LoginRequest{"player", "secret", "phone"}).code, API::Success);
+        EXPECT_EQ(Call(API::BindUidRequest{"player", "hero", "phone"}).code, API::Success);
+        return fmt::format("GET /saves/hero HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\n\r\n",
+                           Call(API::GetCloudSaveRequest{"phone", "hero", "player"}).sign);
+    }
+
     int64_t peakBytes = 0;
 };
 
@@ -95,21 +109,37 @@ TEST_F(AttacksTest, RequestsThatTrickleInAreCutOffAtTheirDeadline) {
 }
 
 TEST_F(AttacksTest, RepliesThatAreNeverReadAreCutOffAndHoldLittle) {
-    ASSERT_EQ(Send({"PUT",
-                    "/saves/hero",
-                    {{"Authorization", Call(API::PutCloudSaveRequest{"phone", "hero"}).sign}},
-                    std::string(LargeSaveBytes, 's')})
-                  .status,
-              200);
-    ASSERT_EQ(Call(API::LoginRequest{"player", "secret", "phone"}).code, API::Success);
-    ASSERT_EQ(Call(API::BindUidRequest{"player", "hero", "phone"}).code, API::Success);
-    const std::string sign = Call(API::GetCloudSaveRequest{"phone", "hero", "player"}).sign;
-    const std::string download =
-        fmt::format("GET /saves/hero HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\n\r\n", sign);
-    ASSERT_EQ(Ask(Port(), download, 10s).body.size(), LargeSaveBytes);
-
+    const std::string download = Download(LargeSaveBytes);
     Withstand("large downloads never read", Attack::Kind::UnreadReply, 70, download);
     EXPECT_EQ(Ask(Port(), download, 10s).body.size(), LargeSaveBytes);
+}
+
+TEST_F(AttacksTest, AReplyThatIsReadSlowlyButSteadilyArrivesWhole) {
+    constexpr size_t SaveBytes = 1 << 20;
+    // A window this small keeps the system's buffers small too, so that the server writes for as long as the
+    // client reads: longer in all than the server waits for a client that takes nothing.
+    constexpr int Window = 4096;
+    constexpr auto Pause = 30ms;
+    // Each read takes a window at most.
+    static_assert(SaveBytes / Window * Pause > ServerWriteStall + 2s);
+    const std::string download = Download(SaveBytes);
+    const int socket = OpenSocket();
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &Window, sizeof Window);
+    ASSERT_TRUE(ConnectSocket(socket, Port()));
+    ASSERT_EQ(send(socket, download.data(), download.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(download.size()));
+    std::string reply;
+    std::vector<char> piece(Window);
+    for (ssize_t received = 1; received > 0; std::this_thread::sleep_for(Pause)) {
+        received = recv(socket, piece.data(), piece.size(), MSG_DONTWAIT);
+        if (received > 0)
+            reply.append(piece.data(), static_cast<size_t>(received));
+        else if (received < 0 && errno == EAGAIN)
+            received = 1;
+    }
+    close(socket);
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_EQ(reply.size() - reply.find("\r\n\r\n") - 4, SaveBytes);
 }
 
 /// Lowers the limit on open files to a few more than are open now, for as long as it lives.

@@ -78,7 +78,7 @@ Attack::Attack(Kind kind, int port, int count, bool renew, std::string given)
             "GET /getSysTime.do HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + std::string(4000, 'x') + "\r\n\r\n";
     peers.resize(static_cast<size_t>(count));
     for (Peer& peer : peers)
-        Open(peer);
+        Renew(peer);
     driver = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
 
@@ -100,7 +100,7 @@ int Attack::CutOffs() const {
     return cutOffs;
 }
 
-void Attack::Open(Peer& peer) {
+void Attack::Renew(Peer& peer) {
     peer = {.socket = Connect(port, kind == Kind::UnreadReply ? UnreadWindow : 0), .opened = Clock::now()};
     if (kind == Kind::UnreadReply)
         Send(peer, request);
@@ -130,7 +130,7 @@ void Attack::CutOff(Peer& peer) {
     close(peer.socket);
     try {
         if (isRenewing)
-            Open(peer);
+            Renew(peer);
     } catch (const std::exception&) {
         // The server's queue is full: the attack is one connection weaker.
     }
@@ -170,9 +170,12 @@ void Attack::Run(const std::stop_token& stop) {
         }
         if (watched.empty())
             return;
-        if (poll(watched.data(), watched.size(), static_cast<int>(PollInterval.count())) < 0 &&
-            errno != EINTR)
+        // Only this thread changes the peers, so others may look at them meanwhile.
+        lock.unlock();
+        const int polled = poll(watched.data(), watched.size(), static_cast<int>(PollInterval.count()));
+        if (polled < 0 && errno != EINTR)
             return;
+        lock.lock();
         const bool isTrickleDue = kind == Kind::Trickle && Clock::now() >= nextTrickle;
         if (isTrickleDue)
             nextTrickle += TrickleInterval;

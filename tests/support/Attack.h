@@ -53,7 +53,7 @@ private:
 
     void Run(const std::stop_token& stop);
     /// Connects `peer` afresh.
-    void Open(Peer& peer);
+    void Renew(Peer& peer);
     /// What the socket takes of `bytes` now. Returns false once the peer has been cut off.
     bool Send(Peer& peer, std::string_view bytes);
     void CutOff(Peer& peer);
