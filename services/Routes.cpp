@@ -46,7 +46,7 @@ std::tm Calendar(int64_t unixSeconds) {
 Http::Response Answer(const Http::Request& request, Status status, std::string body = "",
                       std::string_view type = "application/json") {
     Http::Response response(status, request.version());
-    if (!body.empty() || status == Status::ok)
+    if (!body.empty())
         response.set(http::field::content_type, boost::beast::string_view(type.data(), type.size()));
     response.body() = std::move(body);
     return response;
