@@ -20,8 +20,8 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using testing::HasSubstr;
 
-/// Far beyond what an ordinary answer takes on a loaded machine under the sanitizers, and far short of the
-/// seconds for which an attack used to hold ordinary requests up.
+/// How much slower than without an attack an ordinary answer may be: far beyond what a loaded machine adds
+/// under the sanitizers, and far short of the seconds for which an attack used to hold ordinary requests up.
 constexpr auto OrdinaryBound = 1s;
 /// The server's deadlines, 5 s for a header and 5 s without progress for a reply, and room for a loaded
 /// machine.
@@ -43,34 +43,37 @@ protected:
 
     int Port() const { return std::stoi(Url().substr(Url().rfind(':') + 1)); }
 
-    /// A clock, a login and a board, one after another for a while; the slowest answer.
-    Clock::duration SlowestOrdinary() {
+    /// A clock, a login and a board, one after another, once or for `time`; the slowest answer.
+    Clock::duration SlowestOrdinary(Clock::duration time) {
         const std::string requests[] = {
             GetRequest("/getSysTime.do"),
             PostRequest(API::LoginRequest::Path, ToJson(API::LoginRequest{"player", "secret", "phone"})),
             PostRequest(API::RequestRankList::Path, ToJson(API::RequestRankList{.rankType = 2})),
         };
         Clock::duration slowest{};
-        for (const auto until = Clock::now() + Beside; Clock::now() < until;) {
+        const auto until = Clock::now() + time;
+        do {
             for (const std::string& request : requests) {
-                const Exchange exchange = Ask(Port(), request, 10s);
+                const Exchange exchange = Ask(Port(), request, 30s);
                 EXPECT_EQ(exchange.status, 200) << request.substr(0, request.find('\r'));
                 slowest = std::max(slowest, exchange.took);
                 peakBytes = std::max(peakBytes, MemoryBytes());
             }
-        }
+        } while (Clock::now() < until);
         return slowest;
     }
 
     /// Ordinary requests are answered beside the attack, which is cut off, and memory stays bounded.
     void Withstand(const char* name, Attack::Kind kind, int count, const std::string& request = "") {
+        // A login's hash alone takes long under an emulator.
+        const Clock::duration alone = SlowestOrdinary(0s);
         const int64_t before = MemoryBytes();
         peakBytes = before;
         Clock::duration slowest{};
         int cutOffs = 0;
         {
             Attack attack(kind, Port(), count, true, request);
-            slowest = SlowestOrdinary();
+            slowest = SlowestOrdinary(Beside);
             attack.StopRenewing();
             EXPECT_TRUE(attack.WaitUntilAllCutOff(CutOffBound))
                 << attack.Open() << " of " << count << " open";
@@ -78,12 +81,12 @@ protected:
             peakBytes = std::max(peakBytes, MemoryBytes());
             cutOffs = attack.CutOffs();
         }
-        EXPECT_LT(slowest, OrdinaryBound);
+        EXPECT_LT(slowest, alone + OrdinaryBound);
         EXPECT_LT(peakBytes - before, MemoryBound);
-        std::printf("%d %s, %d cut off: slowest ordinary answer %.0f ms; memory %.0f MB before, %.0f MB at "
-                    "most, %.0f MB after\n",
-                    count, name, cutOffs, Milliseconds(slowest), before / 1e6, peakBytes / 1e6,
-                    MemoryBytes() / 1e6);
+        std::printf("%d %s, %d cut off: slowest ordinary answer %.0f ms (%.0f ms without an attack); memory "
+                    "%.0f MB before, %.0f MB at most, %.0f MB after\n",
+                    count, name, cutOffs, Milliseconds(slowest), Milliseconds(alone), before / 1e6,
+                    peakBytes / 1e6, MemoryBytes() / 1e6);
     }
 
     /// Puts a save of `size` bytes in the store; the request that downloads it.

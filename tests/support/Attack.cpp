@@ -214,7 +214,8 @@ Exchange Ask(int port, const std::string& request, std::chrono::milliseconds lim
 Exchange Ask(int handle, int port, const std::string& request, std::chrono::milliseconds limit) {
     const auto sentAt = std::chrono::steady_clock::now();
     Exchange exchange;
-    const timeval wait{.tv_sec = limit.count() / 1000, .tv_usec = (limit.count() % 1000) * 1000};
+    const timeval wait{.tv_sec = static_cast<time_t>(limit.count() / 1000),
+                       .tv_usec = static_cast<suseconds_t>(limit.count() % 1000 * 1000)};
     setsockopt(handle, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     setsockopt(handle, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
     bool isWhole = ConnectSocket(handle, port);
