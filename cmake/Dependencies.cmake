@@ -8,6 +8,8 @@ find_package(GTest REQUIRED)
 find_package(PNG REQUIRED)
 pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmpxx)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# The local services serve on Beast and Asio, header-only, as of this version.
+find_package(Boost 1.74 REQUIRED)
 
 if(NOT EMBERWATCH_RULES_ONLY)
     find_package(Qt6 6.4 REQUIRED COMPONENTS Quick Network Multimedia)

@@ -9,11 +9,16 @@
 #include "services/RealName.h"
 
 #include <fmt/chrono.h>
-#include <httplib.h>
+
+#include <charconv>
+#include <map>
+#include <memory>
+#include <optional>
 
 namespace Services {
 namespace {
 
+namespace http = boost::beast::http;
 using Options = LocalServices::Options;
 
 constexpr int32_t NewestBuild = 69;
@@ -25,14 +30,10 @@ constexpr size_t MaxSaveBytes = 8 << 20;
 /// The codes of a reply besides API::Success.
 enum Code : int32_t { Refused = 1001, OutOfOrder };
 
-enum Status : int {
-    BadRequest = 400,
-    Forbidden = 403,
-    NotFound = 404,
-    LengthRequired = 411,
-    TooLarge = 413,
-    Unavailable = 503
-};
+using Http::Status;
+
+/// What answers a record posted to one path.
+using Endpoint = std::function<std::string(const std::string&)>;
 
 Context ContextNow(const Options& options) {
     return {.dataDir = options.dataDir, .now = options.now() / 1000};
@@ -42,44 +43,51 @@ std::tm Calendar(int64_t unixSeconds) {
     return fmt::gmtime(static_cast<std::time_t>(unixSeconds));
 }
 
+Http::Response Answer(const Http::Request& request, Status status, std::string body = "",
+                      std::string_view type = "application/json") {
+    Http::Response response(status, request.version());
+    if (!body.empty())
+        response.set(http::field::content_type, boost::beast::string_view(type.data(), type.size()));
+    response.body() = std::move(body);
+    return response;
+}
+
 template <class Record>
-void Answer(httplib::Response& response, const Record& record) {
-    response.set_content(ToJson(record), "application/json");
+Http::Response Answer(const Http::Request& request, const Record& record) {
+    return Answer(request, Status::ok, ToJson(record));
+}
+
+std::string_view View(boost::beast::string_view text) {
+    return {text.data(), text.size()};
 }
 
 void ReportFailure(std::string_view path, const std::exception& error) {
     fmt::print(stderr, "services: {} failed: {}\n", path, error.what());
 }
 
-/// Reads the record that is posted to `path` and answers with what `reply` makes of it, or with a refusal.
-void AddPost(httplib::Server& http, const char* path, std::function<std::string(const std::string&)> reply) {
-    http.Post(path, [path, reply](const httplib::Request& request, httplib::Response& response) {
-        if (request.body.size() > MaxRecordBytes) {
-            response.status = TooLarge;
-            return;
-        }
-        try {
-            response.set_content(reply(request.body), "application/json");
-        } catch (const ArchiveError&) {
-            response.status = BadRequest;
-        } catch (const Refusal& refusal) {
-            Answer(response, API::Response{Refused, refusal.what()});
-        } catch (const std::exception& error) {
-            ReportFailure(path, error);
-            Answer(response, API::Response{OutOfOrder, "服务暂时不可用"});
-        }
-    });
+/// Answers the record that is posted to `path` with what `reply` makes of it, or with a refusal.
+Http::Response ServePost(const Http::Request& request, std::string_view path, const Endpoint& reply) {
+    try {
+        return Answer(request, Status::ok, reply(request.body()));
+    } catch (const ArchiveError&) {
+        return Answer(request, Status::bad_request);
+    } catch (const Refusal& refusal) {
+        return Answer(request, API::Response{Refused, refusal.what()});
+    } catch (const std::exception& error) {
+        ReportFailure(path, error);
+        return Answer(request, API::Response{OutOfOrder, "服务暂时不可用"});
+    }
 }
 
 template <class Reply, class Request>
-void AddEndpoint(httplib::Server& http, const Options& options,
-                 Reply (*serve)(const Context&, const Request&)) {
-    AddPost(http, Request::Path, [&options, serve](const std::string& body) {
-        Reply reply = serve(ContextNow(options), FromJson<Request>(body));
-        if constexpr (std::derived_from<Reply, API::Response>)
-            reply.code = API::Success;
-        return ToJson(reply);
-    });
+std::pair<std::string, Endpoint> MakeEndpoint(const Options& options,
+                                              Reply (*serve)(const Context&, const Request&)) {
+    return {Request::Path, [&options, serve](const std::string& body) {
+                Reply reply = serve(ContextNow(options), FromJson<Request>(body));
+                if constexpr (std::derived_from<Reply, API::Response>)
+                    reply.code = API::Success;
+                return ToJson(reply);
+            }};
 }
 
 API::ResponseVersionInfoV2 TellVersions(const Context&, const API::RequestVersionInfoV2&) {
@@ -91,72 +99,131 @@ API::Response AcknowledgeAbsence(const Context&, const API::OfflineTimeRequest&)
     return {};
 }
 
-void AddClocks(httplib::Server& http, const Options& options) {
-    http.Get("/rest/api3.do", [&options](const httplib::Request&, httplib::Response& response) {
-        Answer(response, API::ResponseTime{.data = {.t = std::to_string(options.now())}});
-    });
-    http.Get("/getSysTime.do", [&options](const httplib::Request&, httplib::Response& response) {
-        const std::tm time = Calendar(ContextNow(options).now + ZoneSeconds);
-        Answer(response, API::ReponseTimeSuning{.sysTime1 = fmt::format("{:%Y%m%d%H%M%S}", time),
-                                                .sysTime2 = fmt::format("{:%Y-%m-%d %H:%M:%S}", time)});
-    });
-}
-
-void ServeSave(const Context& context, const httplib::Request& request, httplib::Response& response) {
-    const std::string uid = request.matches[1];
-    if (!IsSigned(context, request.method, uid, request.get_header_value("Authorization"))) {
-        response.status = Forbidden;
-    } else if (request.method == "PUT") {
-        WriteSave(context, uid, request.body);
-    } else if (const std::optional<StoredSave> save = ReadSave(context, uid)) {
-        response.set_header("Last-Modified",
-                            fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", Calendar(save->modified)));
-        response.set_content(save->bytes, "application/octet-stream");
-    } else {
-        response.status = NotFound;
-    }
-}
-
-void AddStore(httplib::Server& http, const Options& options) {
-    const auto serve = [&options](const httplib::Request& request, httplib::Response& response) {
-        try {
-            ServeSave(ContextNow(options), request, response);
-        } catch (const std::exception& error) {
-            ReportFailure("/saves", error);
-            response.status = Unavailable;
-        }
-    };
-    const std::string pattern = fmt::format("/saves/(.{{1,{}}})", MaxIDLength);
-    // HEAD is routed as GET, and answered without the body.
-    http.Get(pattern, serve).Put(pattern, serve);
-}
-
-/// The server's own limit holds only for a body that states its true length beforehand.
-void LimitBodies(httplib::Server& http) {
-    http.set_payload_max_length(MaxSaveBytes);
-    http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-        const bool hasBody = request.method != "GET" && request.method != "HEAD";
-        const bool statesLength = request.has_header("Content-Length") &&
-                                  !request.has_header("Transfer-Encoding") &&
-                                  !request.has_header("Content-Encoding");
-        if (!hasBody || statesLength)
-            return httplib::Server::HandlerResponse::Unhandled;
-        response.status = LengthRequired;
-        return httplib::Server::HandlerResponse::Handled;
-    });
-}
-
-} // namespace
-
-void AddRoutes(httplib::Server& http, const Options& options) {
-    LimitBodies(http);
-    AddClocks(http, options);
-    AddStore(http, options);
-    const auto add = [&](auto... endpoints) { (AddEndpoint(http, options, endpoints), ...); };
+std::map<std::string, Endpoint, std::less<>> Endpoints(const Options& options) {
+    std::map<std::string, Endpoint, std::less<>> endpoints;
+    const auto add = [&](auto... serve) { (endpoints.insert(MakeEndpoint(options, serve)), ...); };
     add(TellVersions, AcknowledgeAbsence, CheckRealName);
     add(Register, Login, ChangePassword, BindUid, GetAccountInfo);
     add(SignQuery, SignDownload, SignUpload);
     add(SubmitRank, ListBoard, CallAssist, RedeemCode);
+    return endpoints;
+}
+
+int HexDigit(char digit) {
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    if (digit >= 'a' && digit <= 'f')
+        return digit - 'a' + 10;
+    if (digit >= 'A' && digit <= 'F')
+        return digit - 'A' + 10;
+    return -1;
+}
+
+/// The path of a request target with its escapes undone, and without its query. An escape that is not one
+/// stays as it is.
+std::string PathOf(std::string_view target) {
+    target = target.substr(0, target.find('?'));
+    std::string path;
+    for (size_t index = 0; index < target.size(); ++index) {
+        const int high = index + 2 < target.size() ? HexDigit(target[index + 1]) : -1;
+        const int low = high >= 0 ? HexDigit(target[index + 2]) : -1;
+        if (target[index] == '%' && low >= 0) {
+            path += static_cast<char>(high * 16 + low);
+            index += 2;
+        } else {
+            path += target[index];
+        }
+    }
+    return path;
+}
+
+constexpr std::string_view StorePrefix = "/saves/";
+
+/// The character whose save `path` names, if it names one.
+std::optional<std::string> SaveOf(const std::string& path) {
+    if (!path.starts_with(StorePrefix))
+        return std::nullopt;
+    std::string uid = path.substr(StorePrefix.size());
+    if (uid.empty() || uid.size() > MaxIDLength || uid.find_first_of("\r\n") != std::string::npos)
+        return std::nullopt;
+    return uid;
+}
+
+Http::Response ServeSave(const Context& context, const Http::Request& request, const std::string& uid) {
+    const std::string sign(request[http::field::authorization]);
+    if (!IsSigned(context, View(request.method_string()), uid, sign))
+        return Answer(request, Status::forbidden);
+    if (request.method() == http::verb::put) {
+        WriteSave(context, uid, request.body());
+        return Answer(request, Status::ok);
+    }
+    std::optional<StoredSave> save = ReadSave(context, uid);
+    if (!save)
+        return Answer(request, Status::not_found);
+    Http::Response response = Answer(request, Status::ok, std::move(save->bytes), "application/octet-stream");
+    response.set(http::field::last_modified,
+                 fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", Calendar(save->modified)));
+    return response;
+}
+
+Http::Response ServeStore(const Options& options, const Http::Request& request, const std::string& uid) {
+    try {
+        return ServeSave(ContextNow(options), request, uid);
+    } catch (const std::exception& error) {
+        ReportFailure(StorePrefix, error);
+        return Answer(request, Status::service_unavailable);
+    }
+}
+
+Http::Response ServeClock(const Options& options, const Http::Request& request, std::string_view path) {
+    if (path == "/rest/api3.do")
+        return Answer(request, API::ResponseTime{.data = {.t = std::to_string(options.now())}});
+    const std::tm time = Calendar(ContextNow(options).now + ZoneSeconds);
+    return Answer(request, API::ReponseTimeSuning{.sysTime1 = fmt::format("{:%Y%m%d%H%M%S}", time),
+                                                  .sysTime2 = fmt::format("{:%Y-%m-%d %H:%M:%S}", time)});
+}
+
+bool IsRead(http::verb method) {
+    return method == http::verb::get || method == http::verb::head;
+}
+
+/// A body must state its length beforehand, so that its limit holds before it is read. A record may be as
+/// large as MaxRecordBytes, and a save as MaxSaveBytes, which is then held beside few others: twice over
+/// while the store reads or writes it.
+Http::Screening Screen(const Http::Header& header) {
+    const http::verb method = header.method();
+    const bool hasBody = !IsRead(method);
+    const auto stated = header.find(http::field::content_length);
+    const bool statesLength = stated != header.end() && header.count(http::field::transfer_encoding) == 0 &&
+                              header.count(http::field::content_encoding) == 0;
+    if (hasBody && !statesLength)
+        return {.refusal = Status::length_required};
+    const bool isSave = SaveOf(PathOf(View(header.target()))).has_value();
+    if (method == http::verb::post || IsRead(method))
+        return {.bodyLimit = MaxRecordBytes, .largeBytes = isSave && IsRead(method) ? 2 * MaxSaveBytes : 0};
+    uint64_t length = 0;
+    if (stated != header.end())
+        std::from_chars(stated->value().begin(), stated->value().end(), length);
+    return {.bodyLimit = MaxSaveBytes, .largeBytes = length > MaxRecordBytes ? 2 * length : 0};
+}
+
+} // namespace
+
+Http::Handler Routes(const Options& options) {
+    auto endpoints = std::make_shared<const std::map<std::string, Endpoint, std::less<>>>(Endpoints(options));
+    return {.screen = Screen, .serve = [&options, endpoints](const Http::Request& request) {
+                const std::string path = PathOf(View(request.target()));
+                const std::optional<std::string> uid = SaveOf(path);
+                const http::verb method = request.method();
+                if (uid && (IsRead(method) || method == http::verb::put))
+                    return ServeStore(options, request, *uid);
+                if (IsRead(method) && (path == "/rest/api3.do" || path == "/getSysTime.do"))
+                    return ServeClock(options, request, path);
+                const auto endpoint = endpoints->find(path);
+                if (method == http::verb::post && endpoint != endpoints->end())
+                    return ServePost(request, endpoint->first, endpoint->second);
+                return Answer(request, Status::not_found);
+            }};
 }
 
 } // namespace Services

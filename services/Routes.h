@@ -1,14 +1,11 @@
 #pragma once
 
+#include "services/Http.h"
 #include "services/LocalServices.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace Services {
 
-/// Gives the server every path of the protocol, and the limits on what it reads. `options` must outlive it.
-void AddRoutes(httplib::Server& http, const LocalServices::Options& options);
+/// Every path of the protocol, and the limits on what each reads. `options` must outlive what it returns.
+Http::Handler Routes(const LocalServices::Options& options);
 
 } // namespace Services

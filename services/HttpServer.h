@@ -1,0 +1,37 @@
+#pragma once
+
+#include "services/Http.h"
+
+#include <memory>
+#include <string>
+
+namespace Services {
+
+/// An HTTP server that no client can hold up for the others. One thread reads and writes every connection
+/// without waiting on any of them, and a connection costs a socket and a small buffer until its request has
+/// arrived whole. The requests are then answered on a small pool of workers, so hashing and the database
+/// never stall the connections that are still arriving.
+///
+/// A connection carries one request. Its header must arrive within a few seconds and its body at a least
+/// rate, fixed when the header tells its length; a reply is written for as long as the client keeps taking
+/// it. A request beyond a limit is answered with the status that names the limit, and large bodies share one
+/// budget, so memory stays bounded however many connections there are.
+class HttpServer {
+public:
+    /// The threads of the pool that runs `Handler::serve`.
+    static constexpr int WorkerCount = 4;
+
+    /// Listens on `host` and `port`, or on any free port when it is 0. Throws std::runtime_error when it
+    /// cannot.
+    HttpServer(const std::string& host, int port, Http::Handler handler);
+    /// Closes every connection at once, and waits for the requests that are being served.
+    ~HttpServer();
+
+    int Port() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+} // namespace Services
