@@ -1,14 +1,13 @@
 #include "core/GameTime.h"
 
 #include "core/Saturate.h"
-#include "core/Text.h"
 #include "platform/Clock.h"
 #include "platform/Machine.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
+#include <charconv>
 #include <chrono>
 
 namespace {
@@ -46,14 +45,30 @@ void SkipSpaces(std::string_view& text) {
         ;
 }
 
+/// The leading digits of `text`, at most `maxDigits` of them.
+std::string_view LeadingDigits(std::string_view text, size_t maxDigits) {
+    size_t length = 0;
+    while (length < std::min(maxDigits, text.size()) && IsDigit(text[length]))
+        ++length;
+    return text.substr(0, length);
+}
+
 /// Takes a number of one up to `maxDigits` digits from the front of `text`.
 std::optional<int> TakeNumber(std::string_view& text, size_t maxDigits) {
+    const std::string_view digits = LeadingDigits(text, maxDigits);
     int value = 0;
-    size_t length = 0;
-    for (; length < std::min(maxDigits, text.size()) && IsDigit(text[length]); ++length)
-        value = value * 10 + (text[length] - '0');
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    text.remove_prefix(digits.size());
+    return value;
+}
+
+/// Takes one or more digits from the front of `text` without reading them, however many there are.
+bool SkipDigits(std::string_view& text) {
+    const size_t length = LeadingDigits(text, text.size()).size();
     text.remove_prefix(length);
-    return length > 0 ? std::optional(value) : std::nullopt;
+    return length > 0;
 }
 
 /// Reads "Z", "+09:00", "+0900" or "+09", as seconds east of Greenwich.
@@ -92,19 +107,6 @@ std::optional<GameTime> GameTime::FromCalendar(const Calendar& calendar) {
     return GameTime() + (SecondsUntil(date) + hour * Hour + minute * Minute + second);
 }
 
-std::optional<GameTime> GameTime::Parse(std::string_view text) {
-    std::array<int, 6> fields{};
-    for (int& field : fields) {
-        const size_t end = &field == &fields.back() ? text.size() : text.find_first_of("-/ T:");
-        const std::string_view digits = text.substr(0, end);
-        if (end == std::string_view::npos || !Text::IsDigits(digits))
-            return std::nullopt;
-        field = Text::ParseInt32(digits).value_or(-1);
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
-    return FromCalendar({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
-}
-
 std::optional<GameTime> GameTime::ParseAnyForm(std::string_view text) {
     constexpr size_t YearDigits = 4;
     constexpr size_t FieldDigits = 2;
@@ -129,7 +131,7 @@ std::optional<GameTime> GameTime::ParseAnyForm(std::string_view text) {
         if (Take(text, ":"))
             calendar.second = field(FieldDigits);
         // Game time is whole seconds, and the milliseconds of the other time server are cut off the same way.
-        if (Take(text, ".,") && !TakeNumber(text, text.size()))
+        if (Take(text, ".,") && !SkipDigits(text))
             return std::nullopt;
         SkipSpaces(text);
         if (!text.empty()) {

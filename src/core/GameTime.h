@@ -23,12 +23,12 @@ public:
     static GameTime FromUnix(int64_t unixSeconds);
     /// Nothing for a date or a time of day that does not exist.
     static std::optional<GameTime> FromCalendar(const Calendar& calendar);
-    /// Reads "2026-01-05 12:00:00", also with slashes, a 'T' or single digits.
-    static std::optional<GameTime> Parse(std::string_view text);
     /// Reads a date-time as servers and people write it, on the game's clock: a date alone is its midnight;
     /// the seconds may be left out, and a fraction of one is dropped; a 'T' may stand between date and time;
     /// and a time with a zone ("Z", "+09:00", "-0530") is moved to UTC+8. Nothing for what is no date.
     static std::optional<GameTime> ParseAnyForm(std::string_view text);
+    /// The name by which the save reads its times ("2026-01-05 12:00:00"); there is only the one reader.
+    static std::optional<GameTime> Parse(std::string_view text) { return ParseAnyForm(text); }
 
     int64_t ToUnix() const;
     Calendar ToCalendar() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -17,7 +18,7 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    /// 0 when no complete answer arrived.
+    /// 0 when no complete answer arrived, or one longer than HttpClient::MaxReplyBytes.
     int status = 0;
     std::string body;
     /// Keyed by the header's name in lower case.
@@ -27,6 +28,10 @@ struct HttpResponse {
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
+
+    /// The longest body that a reply may have. The longest that the game needs is a cloud save, which the
+    /// store keeps up to 8 MB; a reply that goes past this is abandoned, and fails as a cut-off one does.
+    static constexpr size_t MaxReplyBytes = 9 << 20;
 
     virtual ~HttpClient() = default;
 

@@ -1,22 +1,27 @@
 #include "platform/qt/QtHttpClient.h"
 
+#include "platform/Log.h"
+
 #include <QNetworkReply>
 
 #include <algorithm>
 
 namespace {
 
+/// How far Qt reads ahead of the game. Without a bound it would hold the whole body, however long.
+constexpr qint64 ReadAhead = 64 << 10;
+
 QByteArray Bytes(const std::string& text) {
     return QByteArray::fromStdString(text);
 }
 
-HttpResponse ResponseOf(QNetworkReply& reply) {
+HttpResponse ResponseOf(QNetworkReply& reply, std::string body) {
     constexpr int FirstErrorStatus = 400;
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // A good status with an error beside it is an answer that was cut off.
     if (reply.error() != QNetworkReply::NoError && status < FirstErrorStatus)
         return {};
-    HttpResponse response{.status = status, .body = reply.isOpen() ? reply.readAll().toStdString() : ""};
+    HttpResponse response{.status = status, .body = std::move(body)};
     for (const auto& [name, value] : reply.rawHeaderPairs())
         response.headers[name.toLower().toStdString()] = value.toStdString();
     return response;
@@ -41,19 +46,44 @@ void QtHttpClient::Send(HttpRequest request, Callback done) {
         reply = network.head(outgoing);
     else
         reply = network.sendCustomRequest(outgoing, Bytes(request.method), Bytes(request.body));
+    reply->setReadBufferSize(ReadAhead);
 
-    lastActivity.emplace(reply, std::chrono::steady_clock::now());
+    inFlight.emplace(reply, InFlight{.lastActivity = std::chrono::steady_clock::now()});
     const auto progress = [this, reply] {
-        if (const auto found = lastActivity.find(reply); found != lastActivity.end())
-            found->second = std::chrono::steady_clock::now();
+        if (const auto found = inFlight.find(reply); found != inFlight.end())
+            found->second.lastActivity = std::chrono::steady_clock::now();
     };
     QObject::connect(reply, &QNetworkReply::uploadProgress, &network, progress);
     QObject::connect(reply, &QNetworkReply::downloadProgress, &network, progress);
+    QObject::connect(reply, &QNetworkReply::readyRead, &network, [this, reply] { ReadArrived(*reply); });
     QObject::connect(reply, &QNetworkReply::finished, &network, [this, reply, done = std::move(done)] {
-        lastActivity.erase(reply);
+        ReadArrived(*reply);
+        const auto found = inFlight.find(reply);
+        if (found == inFlight.end())
+            return;
+        InFlight request = std::move(found->second);
+        inFlight.erase(found);
         reply->deleteLater();
-        done(ResponseOf(*reply));
+        done(request.isTooLong ? HttpResponse() : ResponseOf(*reply, std::move(request.body)));
     });
+}
+
+void QtHttpClient::ReadArrived(QNetworkReply& reply) {
+    const auto found = inFlight.find(&reply);
+    if (found == inFlight.end() || found->second.isTooLong || !reply.isOpen())
+        return;
+    std::string& body = found->second.body;
+    const QByteArray arrived = reply.readAll();
+    if (body.size() + static_cast<size_t>(arrived.size()) <= MaxReplyBytes) {
+        body.append(arrived.constData(), static_cast<size_t>(arrived.size()));
+        return;
+    }
+    found->second.isTooLong = true;
+    body = std::string();
+    Log::Warning("回复过长,已放弃:" +
+                 reply.url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery).toStdString());
+    // This finishes the reply at once, and its callback hears of a failure.
+    reply.abort();
 }
 
 void QtHttpClient::AbandonAll() {
@@ -61,13 +91,15 @@ void QtHttpClient::AbandonAll() {
         QObject::disconnect(reply, nullptr, &network, nullptr);
         reply->abort();
     }
-    lastActivity.clear();
+    inFlight.clear();
 }
 
 std::optional<QtHttpClient::Moment> QtHttpClient::LatestActivity() const {
-    if (lastActivity.empty())
+    if (inFlight.empty())
         return std::nullopt;
-    return std::max_element(lastActivity.begin(), lastActivity.end(),
-                            [](const auto& one, const auto& other) { return one.second < other.second; })
-        ->second;
+    return std::max_element(inFlight.begin(), inFlight.end(),
+                            [](const auto& one, const auto& other) {
+                                return one.second.lastActivity < other.second.lastActivity;
+                            })
+        ->second.lastActivity;
 }

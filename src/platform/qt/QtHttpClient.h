@@ -7,9 +7,11 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <string>
 
 /// Requests over Qt Network. A request has no time-out: an answer that comes minutes late is still taken, and
-/// only quitting gives up on it.
+/// only quitting gives up on it. A body is read as it arrives, a little at a time, so that one longer than
+/// MaxReplyBytes is given up on before it has filled the memory.
 class QtHttpClient final : public HttpClient {
 public:
     using Moment = std::chrono::steady_clock::time_point;
@@ -24,6 +26,14 @@ public:
     void AbandonAll();
 
 private:
+    struct InFlight {
+        Moment lastActivity;
+        std::string body;
+        bool isTooLong = false;
+    };
+
+    void ReadArrived(QNetworkReply& reply);
+
     QNetworkAccessManager network;
-    std::map<const QNetworkReply*, Moment> lastActivity;
+    std::map<const QNetworkReply*, InFlight> inFlight;
 };

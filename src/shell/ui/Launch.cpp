@@ -77,9 +77,11 @@ bool Launch::LoadModels() {
 }
 
 void Launch::AskServers() {
+    isAsking = true;
     TimeManager::SyncWebTime(Guarded([this] { isWebTimeLoad = true; }),
                              Guarded([this] { CannotLoadTime(); }));
     Util::CheckVersion(Guarded([this](Util::VersionAnswer answer) {
+        isVersionAnswered = answer != Util::VersionAnswer::Unanswered;
         isVersionLoad = answer == Util::VersionAnswer::Allowed;
         if (answer == Util::VersionAnswer::Unanswered)
             CannotLoadTime();
@@ -96,8 +98,15 @@ void Launch::CannotLoadTime() {
                                    .confirmText = "退出"});
 }
 
+void Launch::FixedUpdate(float deltaTime) {
+    // Counted in steps, so that it stands still while the game does.
+    if (isAsking && !(isWebTimeLoad && isVersionAnswered) && !hasFailed && unansweredTime.Reaches(deltaTime))
+        CannotLoadTime();
+}
+
 void Launch::Update(float) {
-    if (!isWebTimeLoad || !isVersionLoad || std::exchange(isLoad, true))
+    // An answer that comes after the start has given up must not start the game behind the notice.
+    if (hasFailed || !isWebTimeLoad || !isVersionLoad || std::exchange(isLoad, true))
         return;
     if (SaveStore::HasSave())
         LoadGame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Interval.h"
 #include "platform/ui/Component.h"
 
 /// The start-up scene. It opens the game data, reads the save, waits for the network time and the version
@@ -14,6 +15,7 @@ public:
 
 private:
     void Start() override;
+    void FixedUpdate(float deltaTime) override;
     void Update(float deltaTime) override;
 
     bool OpenGameData();
@@ -26,4 +28,8 @@ private:
     bool isVersionLoad = false;
     bool isLoad = false;
     bool hasFailed = false;
+    bool isAsking = false;
+    bool isVersionAnswered = false;
+    /// A request waits for its answer for ever, so the start gives up on servers that stay silent.
+    Interval unansweredTime{30};
 };

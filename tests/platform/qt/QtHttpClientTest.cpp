@@ -1,5 +1,6 @@
 #include "platform/qt/QtHttpClient.h"
 #include "core/WebRequest.h"
+#include "platform/Machine.h"
 #include "support/ui/TestServer.h"
 #include "widgets/Gallery.h"
 
@@ -41,6 +42,47 @@ TEST_F(QtHttpClientTest, SendsWhatItIsGivenAndTellsACutOffAnswerFromAWholeOne) {
     EXPECT_EQ(answers.at("put").body, bytes);
     EXPECT_EQ(answers.at("head").status, 404);
     EXPECT_FALSE(Util::CheckRequestStatus(answers.at("cut")));
+}
+
+TEST_F(QtHttpClientTest, ABodyLongerThanAnyThatTheGameNeedsIsAFailure) {
+    constexpr size_t Most = HttpClient::MaxReplyBytes;
+    // The store's HEAD states the length of a save, which need not be small, and sends none of it.
+    const TestServer server([&](const httplib::Request& request, httplib::Response& response) {
+        const size_t length = std::stoul(request.get_param_value("length"));
+        response.status = request.has_param("status") ? std::stoi(request.get_param_value("status")) : 200;
+        if (request.has_param("chunked"))
+            return response.set_chunked_content_provider("application/octet-stream",
+                                                         [length](size_t offset, httplib::DataSink& sink) {
+                                                             const std::string piece(length - offset, 'x');
+                                                             sink.write(piece.data(), piece.size());
+                                                             sink.done();
+                                                             return true;
+                                                         });
+        response.set_content(std::string(length, 'x'), "application/octet-stream");
+    });
+    const struct {
+        std::string method, query;
+        int status;
+        size_t length;
+    } cases[] = {
+        {"GET", "length=" + std::to_string(Most), 200, Most},
+        {"GET", "chunked&length=" + std::to_string(Most), 200, Most},
+        {"POST", "length=" + std::to_string(Most + 1), 0, 0},
+        {"GET", "chunked&length=" + std::to_string(Most + 1), 0, 0},
+        {"GET", "status=500&length=" + std::to_string(Most + 1), 0, 0},
+        {"HEAD", "length=" + std::to_string(2 * Most), 200, 0},
+    };
+    for (const auto& sent : cases) {
+        SCOPED_TRACE(sent.method + " " + sent.query);
+        std::optional<HttpResponse> answer;
+        Machine::Current().http.Send({.method = sent.method, .url = server.url + "/?" + sent.query},
+                                     [&](const HttpResponse& response) { answer = response; });
+        ui->Wait(0);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, sent.status);
+        EXPECT_EQ(answer->body.size(), sent.length);
+    }
+    EXPECT_EQ(LogWatch::Take("回复过长"), 3);
 }
 
 TEST_F(QtHttpClientTest, AnAnswerIsTakenHoweverLateItComesButQuittingNeverWaits) {

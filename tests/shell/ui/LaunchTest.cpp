@@ -1,4 +1,6 @@
+#include "core/Global.h"
 #include "core/SaveContainer.h"
+#include "core/TimeManager.h"
 #include "equipment/BagModel.h"
 #include "platform/Files.h"
 #include "support/ui/GameScreenTest.h"
@@ -6,7 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
+#include <latch>
+#include <thread>
 
 namespace {
 
@@ -59,6 +64,57 @@ TEST_F(LaunchTest, TheGameStartsOnlyWithATimeAndAnAcceptedVersion) {
         ui.reset();
     }
     EXPECT_EQ(LogWatch::Take("无法解析"), 1);
+}
+
+TEST_F(LaunchTest, ServersThatNeverAnswerEndTheStartAfterThirtySecondsOfItsSteps) {
+    const std::map<std::string, std::string> replies = {
+        {"/rest/api3.do", R"({"data":{"t":"1767672000000"}})"},
+        {"/getSysTime.do", R"({"sysTime2":"2026-01-06 12:00:00"})"},
+        {"/version_v2", R"({"minBundleVersion":69,"curBundleVersion":71})"}};
+    const GameTime served = GameTime::Parse("2026-01-06 12:00:00").value();
+    const std::vector<std::string> cases[] = {
+        {"/rest/api3.do", "/getSysTime.do", "/version_v2"},
+        {"/version_v2"},
+        {"/rest/api3.do", "/getSysTime.do"},
+    };
+    constexpr int MostWaits = 1000;
+    StartFromSave();
+    for (const std::vector<std::string>& silent : cases) {
+        SCOPED_TRACE(silent.front() + " and " + std::to_string(silent.size() - 1) + " more stay silent");
+        std::latch answer(1);
+        const TestServer server([&](const httplib::Request& request, httplib::Response& response) {
+            if (std::find(silent.begin(), silent.end(), request.path) != silent.end())
+                answer.wait();
+            if (const auto reply = replies.find(request.path); reply != replies.end())
+                response.set_content(reply->second, "application/json");
+        });
+        options.server = server.url;
+        Boot();
+        ui->Wait(29.9);
+        EXPECT_EQ(NoticeTitle(), "");
+        ui->Wait(0.2);
+        ASSERT_EQ(NoticeTitle(), "网络连接失败");
+        EXPECT_EQ(ui->Text("UI/Dialog/ConfirmDialog/Panel/Bottom/Confirm"), "退出");
+        Shot("silent-start");
+
+        // Answers that come after all do not start the game behind the notice.
+        answer.count_down();
+        const auto isAnswered = [&](const std::string& path) {
+            return std::find(silent.begin(), silent.end(), path) == silent.end() ||
+                   (path == "/version_v2" ? Global::curBundleVersion == 71 : TimeManager::WebTime == served);
+        };
+        for (int waits = 0; waits < MostWaits && !std::ranges::all_of(silent, isAnswered); ++waits) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ui->Wait(0);
+        }
+        ASSERT_TRUE(std::ranges::all_of(silent, isAnswered));
+        ui->Wait(1);
+        EXPECT_FALSE(IsInGame());
+        EXPECT_EQ(NoticeTitle(), "网络连接失败");
+        Confirm();
+        EXPECT_TRUE(ui->HasQuit());
+        ui.reset();
+    }
 }
 
 TEST_F(LaunchTest, GameDataThatCannotBeOpenedEndsTheStartAtOnce) {

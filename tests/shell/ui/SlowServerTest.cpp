@@ -1,10 +1,14 @@
 #include "core/Define.h"
 #include "core/TimeManager.h"
 #include "core/UserModel.h"
+#include "platform/HttpClient.h"
 #include "platform/Machine.h"
 #include "support/ui/GameScreenTest.h"
 #include "support/ui/TestServer.h"
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <atomic>
 #include <latch>
 
@@ -21,6 +25,21 @@ struct Gate {
     }
     std::latch latch{1};
 };
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+/// What the allocator has handed out and not had back, in the whole process: the game and the test server. A
+/// sanitizer holds freed memory back for a while, to catch a late use of it; that is not counted.
+int64_t MemoryInUse() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<int64_t>(info.uordblks + info.hblkhd);
+#endif
+}
 
 TEST_F(SlowServerTest, TheGamePlaysOnWhileEveryServerIsSilentAndTakesTheTimeWhenItComes) {
     constexpr int64_t Played = 610;
@@ -57,6 +76,47 @@ TEST_F(SlowServerTest, TheGamePlaysOnWhileEveryServerIsSilentAndTakesTheTimeWhen
     EXPECT_FALSE(ui->IsShown("UI/Dialog/ConfirmDialog"));
     ui->Wait(1);
     EXPECT_EQ(Machine::Current().timeScale, 1);
+}
+
+TEST_F(SlowServerTest, AReplyOfAGigabyteIsGivenUpOnAsAFailedOneAndLeavesTheMemoryAsItWas) {
+    constexpr size_t Gigabyte = size_t(1) << 30;
+    constexpr int64_t Leeway = 100 << 20;
+    const std::string piece(64 << 10, '7');
+    std::atomic<int64_t> before = 0;
+    std::atomic<int64_t> highest = 0;
+    std::atomic<size_t> sent = 0;
+    const auto send = [&](size_t, size_t, httplib::DataSink& sink) {
+        const int64_t inUse = MemoryInUse();
+        highest = std::max<int64_t>(highest, inUse);
+        // Past the leeway the test has failed already, and need not fill the machine's memory as well.
+        if (inUse - before > Leeway || sent >= Gigabyte)
+            return false;
+        sent += piece.size();
+        return sink.write(piece.data(), piece.size());
+    };
+    // One states its length beforehand and the other does not. Neither is compressed, so that every byte
+    // of it travels.
+    const TestServer endless([&](const httplib::Request& request, httplib::Response& response) {
+        if (request.path.ends_with("/getSysTime.do"))
+            response.set_chunked_content_provider(
+                "application/octet-stream",
+                [&](size_t offset, httplib::DataSink& sink) { return send(offset, piece.size(), sink); });
+        else
+            response.set_content_provider(Gigabyte, "application/octet-stream", send);
+    });
+    StartFromSave();
+    ui->Wait(299);
+    Define::UseServer(endless.url);
+    before = highest = MemoryInUse();
+
+    // The clock asks both of its servers again, and both answers fail, which stops the game.
+    ui->Wait(2);
+    EXPECT_EQ(ui->Text("UI/Dialog/ConfirmDialog/Panel/Top/Title"), "网络异常");
+    EXPECT_EQ(Machine::Current().timeScale, 0);
+    EXPECT_LT(highest - before, Leeway);
+    // The game stopped reading, rather than reading on and dropping what it read.
+    EXPECT_LT(sent, 2 * HttpClient::MaxReplyBytes + size_t(Leeway));
+    EXPECT_EQ(LogWatch::Take("回复过长"), 2);
 }
 
 } // namespace
