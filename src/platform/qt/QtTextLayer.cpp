@@ -305,7 +305,8 @@ void QtTextLayer::Shorten(Floater& floater) {
         // Never between the halves of a character outside the basic plane.
         if (name[kept].isLowSurrogate())
             continue;
-        trial.text = before + name.first(kept).toStdString() + "…" + after;
+        trial.text = before;
+        trial.text.append(name.first(kept).toStdString()).append("…").append(after);
         std::vector<Quad> glyphs = Typeset(trial);
         const double trialFit = FitOf(trial, glyphs);
         if (trialFit > fit) {
