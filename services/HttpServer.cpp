@@ -37,10 +37,8 @@ constexpr size_t MaxHeaderBytes = 16 << 10;
 constexpr size_t ReadBufferBytes = MaxHeaderBytes + (4 << 10);
 /// A game sends its header in one piece, so this much time is a lot; it does not grow with what arrives.
 constexpr Clock::duration HeaderTime = 5s;
-/// A body earns this pace on top of HeaderTime, for the length that its header states: a save of the largest
-/// size still arrives over a slow line, and sending faster earns nothing.
-constexpr double LeastBodyBytesPerSecond = 64 << 10;
-/// A reply is cut off once the client has taken nothing of it for this long.
+/// A reply is cut off once the client has taken nothing of it for this long, and in any case once it has had
+/// this and its length at the least pace.
 constexpr Clock::duration WriteStall = 5s;
 /// Large bodies, of requests or replies, that all connections together may hold at once. A connection that
 /// would go beyond it is told to come back later.
@@ -83,7 +81,14 @@ bool IsOutOfResources(const error_code& error) {
 
 /// What the connections share with the server.
 struct Shared {
-    explicit Shared(Http::Handler handler) : handler(std::move(handler)) {}
+    Shared(Http::Handler handler, double leastBytesPerSecond)
+        : handler(std::move(handler)), leastBytesPerSecond(leastBytesPerSecond) {}
+
+    /// How long `bytes` of a body take at the least pace.
+    Clock::duration TimeAtLeastPace(uint64_t bytes) const {
+        return std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(static_cast<double>(bytes) / leastBytesPerSecond));
+    }
 
     Http::Response Serve(const Http::Request& request) {
         try {
@@ -95,6 +100,7 @@ struct Shared {
     }
 
     Http::Handler handler;
+    double leastBytesPerSecond;
     Budget budget;
     asio::io_context io{1};
     asio::thread_pool pool{HttpServer::WorkerCount};
@@ -140,9 +146,7 @@ private:
             return Refuse(Http::Status::service_unavailable);
         held = screening.largeBytes;
         parser->body_limit(screening.bodyLimit);
-        const auto bodyTime =
-            std::chrono::duration<double>(static_cast<double>(length) / LeastBodyBytesPerSecond);
-        Expire(Clock::now() + HeaderTime + std::chrono::duration_cast<Clock::duration>(bodyTime));
+        Expire(Clock::now() + HeaderTime + server.TimeAtLeastPace(length));
         http::async_read(socket, buffer, *parser,
                          [self = shared_from_this()](error_code error, size_t) { self->OnBody(error); });
     }
@@ -202,15 +206,16 @@ private:
             held = reply.body().size();
         }
         isLingering = shouldLinger;
+        writeEnd = Clock::now() + WriteStall + server.TimeAtLeastPace(reply.body().size());
         response.emplace(std::move(reply));
         serializer.emplace(*response);
         stage = Stage::Writing;
         WriteSome();
     }
 
-    /// Each piece that the client takes gives it WriteStall again for the next.
+    /// Each piece that the client takes gives it WriteStall again for the next, but never beyond writeEnd.
     void WriteSome() {
-        Expire(Clock::now() + WriteStall);
+        Expire(std::min(Clock::now() + WriteStall, writeEnd));
         http::async_write_some(socket, *serializer, [self = shared_from_this()](error_code error, size_t) {
             if (error)
                 return self->Close();
@@ -282,6 +287,8 @@ private:
     std::optional<Http::Response> response;
     std::optional<http::response_serializer<http::string_body>> serializer;
     Stage stage = Stage::Reading;
+    /// When the reply must have been taken whole, however steadily the client reads.
+    Clock::time_point writeEnd;
     /// Counts the deadlines set, so that one which has been replaced does nothing.
     uint64_t armed = 0;
     uint64_t held = 0;
@@ -295,7 +302,8 @@ private:
 
 class HttpServer::Impl {
 public:
-    Impl(const std::string& host, int port, Http::Handler handler) : shared(std::move(handler)) {
+    Impl(const std::string& host, int port, Http::Handler handler, double leastBytesPerSecond)
+        : shared(std::move(handler), leastBytesPerSecond) {
         Listen(host, port);
         network = std::thread([this] { Run(); });
     }
@@ -379,8 +387,8 @@ void HttpServer::Impl::Accept() {
     });
 }
 
-HttpServer::HttpServer(const std::string& host, int port, Http::Handler handler)
-    : impl(std::make_unique<Impl>(host, port, std::move(handler))) {}
+HttpServer::HttpServer(const std::string& host, int port, Http::Handler handler, double leastBytesPerSecond)
+    : impl(std::make_unique<Impl>(host, port, std::move(handler), leastBytesPerSecond)) {}
 
 HttpServer::~HttpServer() = default;
 

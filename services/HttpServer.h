@@ -14,16 +14,23 @@ namespace Services {
 ///
 /// A connection carries one request. Its header must arrive within a few seconds and its body at a least
 /// rate, fixed when the header tells its length; a reply is written for as long as the client keeps taking
-/// it. A request beyond a limit is answered with the status that names the limit, and large bodies share one
-/// budget, so memory stays bounded however many connections there are.
+/// it, and at the same least rate. A request beyond a limit is answered with the status that names the
+/// limit, and large bodies share one budget, so memory stays bounded however many connections there are.
 class HttpServer {
 public:
     /// The threads of the pool that runs `Handler::serve`.
     static constexpr int WorkerCount = 4;
 
+    /// The least pace of a body, either way, in bytes a second. A request's body has 5 s beyond its header
+    /// and its length at this pace; a reply has 5 s beyond its last progress, and never more than 5 s and its
+    /// length at this pace. So a save of the largest size still crosses a slow line, and going faster earns
+    /// nothing.
+    static constexpr double LeastBytesPerSecond = 64 << 10;
+
     /// Listens on `host` and `port`, or on any free port when it is 0. Throws std::runtime_error when it
-    /// cannot.
-    HttpServer(const std::string& host, int port, Http::Handler handler);
+    /// cannot. `leastBytesPerSecond` is for tests that cannot wait for a large body at the usual pace.
+    HttpServer(const std::string& host, int port, Http::Handler handler,
+               double leastBytesPerSecond = LeastBytesPerSecond);
     /// Closes every connection at once, and waits for the requests that are being served.
     ~HttpServer();
 

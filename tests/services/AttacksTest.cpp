@@ -1,4 +1,5 @@
 #include "core/API.h"
+#include "services/HttpServer.h"
 #include "services/TestServices.h"
 #include "support/Attack.h"
 
@@ -117,32 +118,84 @@ TEST_F(AttacksTest, RepliesThatAreNeverReadAreCutOffAndHoldLittle) {
     EXPECT_EQ(Ask(Port(), download, 10s).body.size(), LargeSaveBytes);
 }
 
-TEST_F(AttacksTest, AReplyThatIsReadSlowlyButSteadilyArrivesWhole) {
-    constexpr size_t SaveBytes = 1 << 20;
-    // A window this small keeps the system's buffers small too, so that the server writes for as long as the
-    // client reads: longer in all than the server waits for a client that takes nothing.
-    constexpr int Window = 4096;
-    constexpr auto Pause = 30ms;
-    // Each read takes a window at most.
-    static_assert(SaveBytes / Window * Pause > ServerWriteStall + 2s);
-    const std::string download = Download(SaveBytes);
-    const int socket = OpenSocket();
-    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &Window, sizeof Window);
-    ASSERT_TRUE(ConnectSocket(socket, Port()));
-    ASSERT_EQ(send(socket, download.data(), download.size(), MSG_NOSIGNAL),
-              static_cast<ssize_t>(download.size()));
+/// What a client took of a reply that it read a window at a time with `pause` between reads, and how long it
+/// read for, until the reply ended or the server cut it off.
+struct SlowRead {
     std::string reply;
-    std::vector<char> piece(Window);
-    for (ssize_t received = 1; received > 0; std::this_thread::sleep_for(Pause)) {
+    Clock::duration took{};
+};
+
+// A window this small keeps the system's buffers small too, so that the server writes for as long as the
+// client reads.
+constexpr int SlowWindow = 4096;
+
+SlowRead ReadSlowly(int port, const std::string& request, std::chrono::milliseconds pause,
+                    int window = SlowWindow) {
+    const int socket = OpenSocket();
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    SlowRead read;
+    if (!ConnectSocket(socket, port) ||
+        send(socket, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) {
+        close(socket);
+        ADD_FAILURE() << "cannot send the request";
+        return read;
+    }
+    const auto start = Clock::now();
+    std::vector<char> piece(static_cast<size_t>(window));
+    for (ssize_t received = 1; received > 0; std::this_thread::sleep_for(pause)) {
         received = recv(socket, piece.data(), piece.size(), MSG_DONTWAIT);
         if (received > 0)
-            reply.append(piece.data(), static_cast<size_t>(received));
+            read.reply.append(piece.data(), static_cast<size_t>(received));
         else if (received < 0 && errno == EAGAIN)
             received = 1;
     }
+    read.took = Clock::now() - start;
     close(socket);
-    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
-    EXPECT_EQ(reply.size() - reply.find("\r\n\r\n") - 4, SaveBytes);
+    return read;
+}
+
+size_t BodyBytes(const std::string& reply) {
+    const size_t header = reply.find("\r\n\r\n");
+    return header == std::string::npos ? 0 : reply.size() - header - 4;
+}
+
+TEST_F(AttacksTest, AReplyThatIsReadSlowlyButSteadilyArrivesWhole) {
+    constexpr size_t SaveBytes = 1 << 20;
+    constexpr auto Pause = 30ms;
+    // Each read takes a window at most, so that this reads for longer in all than the server waits for a
+    // client that takes nothing, and still faster than the least pace of 64 KB a second.
+    static_assert(SaveBytes / SlowWindow * Pause > ServerWriteStall + 2s);
+    static_assert(SlowWindow * 1s / Pause > Services::HttpServer::LeastBytesPerSecond);
+    const SlowRead read = ReadSlowly(Port(), Download(SaveBytes), Pause);
+    EXPECT_THAT(read.reply, testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_EQ(BodyBytes(read.reply), SaveBytes);
+}
+
+TEST(HttpServerTest, AReplyReadSteadilyButSlowerThanTheLeastPaceIsCutOffOnTime) {
+    // Far beyond what the system's buffers take, with a pace that makes its deadline short.
+    constexpr size_t ReplyBytes = 16 << 20;
+    constexpr double LeastPace = 4 << 20;
+    // Windows large enough that the server sees progress long before it would wait in vain, at a pace that
+    // would take half a minute for the whole.
+    constexpr int Window = 64 << 10;
+    constexpr auto Pause = 100ms;
+    static_assert(Window * 1s / Pause < LeastPace / 4);
+    const auto deadline = ServerWriteStall + 4s;
+    const Services::HttpServer server(
+        "127.0.0.1", 0,
+        {.screen = [](const Services::Http::Header&) { return Services::Http::Screening(); },
+         .serve =
+             [](const Services::Http::Request& request) {
+                 Services::Http::Response response(Services::Http::Status::ok, request.version());
+                 response.body().assign(ReplyBytes, 'r');
+                 return response;
+             }},
+        LeastPace);
+    const SlowRead read = ReadSlowly(server.Port(), GetRequest("/large"), Pause, Window);
+    EXPECT_THAT(read.reply, testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_LT(BodyBytes(read.reply), ReplyBytes);
+    EXPECT_GT(read.took, deadline - 1s);
+    EXPECT_LT(read.took, deadline + CutOffBound - ServerWriteStall);
 }
 
 /// Lowers the limit on open files to a few more than are open now, for as long as it lives.
