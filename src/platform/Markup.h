@@ -30,9 +30,10 @@ std::string Shortened(std::string_view text, size_t characters);
 std::string PlainName(std::string_view name);
 inline constexpr size_t NameCharacters = 24;
 
-/// More characters than one line of any label shows, even at its least size. A label lays out the whole of
-/// its text before it elides it, so a name that stands on a line of its own is cut to this first, and a name
-/// of any length costs what a short one does.
+/// More characters than one line of any label shows of a name in Chinese or in Latin letters, even at its
+/// least size; only a line of the narrowest letters ends in its "…" short of its edge. A label lays out the
+/// whole of its text before it elides it, so a name that stands on a line of its own is cut to this first,
+/// and a name of any length costs what a short one does.
 inline constexpr size_t LineCharacters = 200;
 
 std::vector<Span> Parse(std::string_view markup);
