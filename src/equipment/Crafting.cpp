@@ -75,7 +75,7 @@ Selection Select(const Recipe& recipe) {
         const Equipment& copy = *ChooseCopy(material.id);
         selection.items.push_back(copy.serial);
         if (copy.enhanceLevel > 0)
-            enhanced += fmt::format("[{}]: 强化{}\n", Markup::Plain(copy.name), copy.enhanceLevel);
+            enhanced += fmt::format("[{}]: 强化{}\n", Markup::PlainName(copy.name), copy.enhanceLevel);
     }
     if (!enhanced.empty()) {
         selection.warning = fmt::format("{}\n本次合成将删除以上强化物品(返还钻石{}),是否确认继续合成?",

@@ -9,6 +9,7 @@
 #include "core/Tables.h"
 #include "core/UserModel.h"
 #include "equipment/Refining.h"
+#include "platform/Markup.h"
 
 #include <atomic>
 #include <cmath>
@@ -270,7 +271,7 @@ int32_t Equipment::EnhanceCap() const {
 }
 
 std::string Equipment::ColoredName() const {
-    return Util::QualityColor(qualityLevel, name);
+    return Util::QualityColor(qualityLevel, Markup::Shortened(name, Markup::NameCharacters));
 }
 
 void Equipment::Serialize(Archive& archive) {

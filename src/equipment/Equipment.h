@@ -48,7 +48,7 @@ public:
     int32_t WordValue(Define::WordID word) const;
     /// With what the party's smiths add.
     int32_t EnhanceCap() const;
-    /// In the colour of its quality.
+    /// In the colour of its quality, as a sentence shows it: shortened as Markup::PlainName shortens.
     std::string ColoredName() const;
 
     void SetOrder(int32_t newOrder) override { order = newOrder; }

@@ -243,7 +243,7 @@ struct DimondMiner final : TradeSkill<Global::maxDailyDiamond> {
         user.todayMinerDiamond = Saturate<int32_t>(user.todayMinerDiamond + diamonds);
         user.totalMinerDiamond += diamonds;
         user.addDiamond(diamonds);
-        Util::ShowFloatMsg(fmt::format("矿工{}找到了{}钻石~", Markup::Plain(hero.name), diamonds));
+        Util::ShowFloatMsg(fmt::format("矿工{}找到了{}钻石~", Markup::PlainName(hero.name), diamonds));
     }
 };
 

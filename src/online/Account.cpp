@@ -150,7 +150,7 @@ Outcome AskToBind(const CloudChara& chara, OnReply done) {
     Util::OpenConfirmDialog(
         {.title = "确认操作",
          .content = fmt::format("当前已经绑定了角色[{}], 如果绑定此角色那么会取消之前的绑定,是否继续?",
-                                Markup::Plain(bound.nickname)),
+                                Markup::PlainName(bound.nickname)),
          .onConfirm = [chara, done] { Util::Report(BindChara(chara, done)); }});
     return Outcome::Ok();
 }

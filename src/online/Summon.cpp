@@ -60,7 +60,7 @@ Outcome Welcome(const API::AssistInfo& info) {
     user.assistEndTime = TimeManager::WebTime + HelpSeconds;
     user.tmpAssistInfo = AssistInfo{info};
     return Outcome::Ok(
-        fmt::format("成功召唤排名第[{}]的大神[{}]前来助阵", info.rank, Markup::Plain(info.name)));
+        fmt::format("成功召唤排名第[{}]的大神[{}]前来助阵", info.rank, Markup::PlainName(info.name)));
 }
 
 } // namespace

@@ -40,6 +40,22 @@ std::string Plain(std::string_view text) {
     return plain;
 }
 
+std::string Shortened(std::string_view text, size_t characters) {
+    // A character starts at every byte but the continuation bytes of UTF-8, 10xxxxxx.
+    size_t counted = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+            continue;
+        if (counted++ == characters)
+            return std::string(text.substr(0, at)) + "…";
+    }
+    return std::string(text);
+}
+
+std::string PlainName(std::string_view name) {
+    return Plain(Shortened(name, NameCharacters));
+}
+
 std::vector<Span> Parse(std::string_view markup) {
     std::vector<Span> spans;
     std::vector<std::string_view> colors{""};

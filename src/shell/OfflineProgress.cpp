@@ -238,7 +238,8 @@ std::vector<std::string> Describe(const Haul& haul, int32_t seconds) {
         fmt::format("离线时间: {}分钟", seconds / GameTime::Minute),
         fmt::format("获得金币: {}", Util::ToChinaNumber(haul.gold)),
         fmt::format("[{}]离线期间攻击力增加了<color=yellow>{}</color>",
-                    Markup::Plain(Global::heroModel->GetLead().name), Util::ToChinaNumber(haul.leadAttack)),
+                    Markup::PlainName(Global::heroModel->GetLead().name),
+                    Util::ToChinaNumber(haul.leadAttack)),
     };
     // Bosses and Titan stones stay far below ten thousand, where the first unit begins.
     const auto mention = [&](fmt::format_string<std::string> pattern, int64_t amount) {

@@ -3,6 +3,7 @@
 #include "equipment/BagModel.h"
 #include "heroes/HeroActions.h"
 #include "heroes/HeroFormulas.h"
+#include "heroes/HeroModel.h"
 #include "heroes/RecruitModel.h"
 #include "support/LateGame.h"
 #include "support/TestMachine.h"
@@ -44,5 +45,28 @@ void RecruitRefresh300(benchmark::State& state) {
     state.counters["recruits"] = static_cast<double>(Global::recruitModel->waitRecruitHeros.size());
 }
 BENCHMARK(RecruitRefresh300)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// Slides the team page from end to end, up to the picture, with every hero named with `range(0)` characters:
+/// a name of any length should cost what a short one does.
+void TeamScroll(benchmark::State& state) {
+    const auto characters = static_cast<size_t>(state.range(0));
+    ScreenGame game;
+    game.StartFromSave([characters] {
+        MakeLateGame();
+        for (Hero& hero : Global::heroModel->heroList) {
+            hero.name.clear();
+            for (size_t count = 0; count < characters; ++count)
+                hero.name += count % 2 ? "夜" : "长";
+        }
+    });
+    const std::string list = game.OpenTab("Fight") + "HeroList";
+    game.ui->Host().Render();
+    int turn = 0;
+    for (auto _ : state) {
+        game.ui->Slide(list, ++turn % 2);
+        game.ui->Host().Render();
+    }
+}
+BENCHMARK(TeamScroll)->Arg(8)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -17,7 +17,7 @@ namespace {
 
 void LoadData(const Node& card, const Hero& hero) {
     Util::BindHeroAvatar(card.Find("Avatar"), hero);
-    card.Find<Label>("Info/Name").SetPlainText(hero.name);
+    card.Find<Label>("Info/Name").SetName(hero.name);
     card.Find<Label>("Info/Attack").SetText(Util::ToChinaNumber(hero.attack()));
 }
 

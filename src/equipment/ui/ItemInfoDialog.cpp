@@ -129,10 +129,11 @@ void ItemInfoDialog::AskToDecompose() {
     const Equipment& equip = *ItemActions::Find(serial);
     if (equip.enhanceLevel <= 0)
         return decompose();
-    DialogView::OpenConfirmDialog({.title = "确认分解",
-                                   .content = fmt::format("分解{}将获得强化石{}", Markup::Plain(equip.name),
-                                                          Util::ToChinaNumber(Util::QueryRecycle(equip))),
-                                   .onConfirm = decompose});
+    DialogView::OpenConfirmDialog(
+        {.title = "确认分解",
+         .content = fmt::format("分解{}将获得强化石{}", Markup::PlainName(equip.name),
+                                Util::ToChinaNumber(Util::QueryRecycle(equip))),
+         .onConfirm = decompose});
 }
 
 void ItemInfoDialog::AskToSmelt() {

@@ -52,7 +52,7 @@ void AddRows(const Node& rows, const Equipment& equip, const Equipment& compare)
 } // namespace
 
 void ItemPanel::Fill(const Equipment& equip, const Equipment* compare) const {
-    Find<Label>("Top/Name").SetPlainText(equip.name);
+    Find<Label>("Top/Name").SetName(equip.name);
     Find<ItemBaseView>("BaseInfo/Content/EquipImage").ReflushData(equip);
     const Node info = Find("BaseInfo/Content/Info");
     info.Find<Label>("Quality/Text")

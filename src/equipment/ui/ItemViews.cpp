@@ -1,9 +1,11 @@
 #include "equipment/ui/ItemViews.h"
 
+#include "core/Format.h"
 #include "core/Global.h"
 #include "core/Sprites.h"
 #include "core/UserModel.h"
 #include "equipment/ui/ItemInfoDialog.h"
+#include "platform/Markup.h"
 #include "platform/ui/Stage.h"
 
 #include <fmt/core.h>
@@ -44,7 +46,8 @@ void ItemWithNameView::SetData(const Equipment& equip, Define::ItemInfoEntryType
         if (entryType != Define::ItemInfoEntryType::None)
             DialogView::OpenItemInfoDialog(serial, entryType);
     });
-    Find<Label>("Name/Text").SetText(equip.ColoredName());
+    const std::string name = Markup::Shortened(equip.name, Markup::LineCharacters);
+    Find<Label>("Name/Text").SetText(Util::QualityColor(equip.qualityLevel, name));
     Find("Image/Order").SetVisible(Global::userModel->isShowEquipOrder && equip.order != 0);
     Find<Label>("Image/Order/Text").SetText(std::to_string(equip.order));
     ShowMarks(equip);

@@ -14,7 +14,8 @@ namespace {
 constexpr std::string_view PropsPath = "HeroBase/Content/Props";
 
 std::string CardName(const Hero& hero) {
-    const std::string name = HeroQualifyColor(hero.qualify, hero.name);
+    const std::string name =
+        HeroQualifyColor(hero.qualify, Markup::Shortened(hero.name, Markup::LineCharacters));
     return Global::userModel->isShowHeroOrder && hero.order != 0 ? fmt::format("{}({})", name, hero.order)
                                                                  : name;
 }

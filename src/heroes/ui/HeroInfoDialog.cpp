@@ -14,6 +14,7 @@
 #include "heroes/ui/ChangeName.h"
 #include "heroes/ui/HeroCard.h"
 #include "heroes/ui/SkillDialogs.h"
+#include "platform/Markup.h"
 #include "widgets/BaseDialog.h"
 #include "widgets/ChangeOrderDialog.h"
 
@@ -176,7 +177,8 @@ void HeroInfoDialog::Reflush() {
     Find(RenumberPath).SetVisible(IsEditable());
     Find<Button>(RenamePath).SetInteractable(IsEditable());
     Find("Panel/Top/Name/Text/Image").SetVisible(IsEditable());
-    Find<Label>("Panel/Top/Name/Text").SetText(Util::HeroQualifyColor(hero->qualify, hero->name));
+    const std::string name = Markup::Shortened(hero->name, Markup::LineCharacters);
+    Find<Label>("Panel/Top/Name/Text").SetText(Util::HeroQualifyColor(hero->qualify, name));
 
     const Node head = Find("Panel/Content/Head");
     Util::BindHeroAvatar(head.Find("Avatar"), *hero);

@@ -28,7 +28,7 @@ public:
 private:
     void Awake() override {
         const AssistInfo& info = *Summon::Helper();
-        Find<Label>("Name/Text").SetPlainText(info.name);
+        Find<Label>("Name/Text").SetName(info.name);
         Find<Image>("HeadImg/Image").SetSprite(Util::AvatarPath(Define::Sex{info.sex}, info.headImgID));
     }
 

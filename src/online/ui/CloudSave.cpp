@@ -37,7 +37,7 @@ void CloudSave::ReloadChara() {
 void CloudSave::showChara(const CloudChara& chara) {
     const Node row = charaContainer.Instantiate("Prefabs/CloudSave/CloudCharaItem");
     row.Find<Image>("Avatar/Mask/Image").SetSprite(Util::AvatarPathOfHeadID(chara.headImgID));
-    row.Find<Label>("Info/Nickname").SetPlainText(chara.nickname);
+    row.Find<Label>("Info/Nickname").SetName(chara.nickname);
     Util::QueryCloudSave(chara.uid, [label = row.Find<Label>("Info/Time")](GameTime time) {
         label.SetText(WithoutSeconds(time));
     });

@@ -40,7 +40,7 @@ private:
 
     void AddRow(const API::ResponseCDK_HeroItem& hero, size_t index) {
         const Node row = attachContainer.Instantiate("Prefabs/Mail/AttachItem");
-        row.Find<Label>("Name").SetPlainText(hero.name);
+        row.Find<Label>("Name").SetName(hero.name);
         row.Find<Image>("Icon").SetSprite(AvatarOf(hero));
         row.Find<Button>("Icon").OnClick([hero] {
             DialogView::OpenHeroInfoDialog(Mailbox::HeroOf(hero), Define::HeroInfoEntryType::MailView);

@@ -30,7 +30,7 @@ void RankItem::Show(int64_t rank, const API::RankData& rankData, RankType rankTy
     if (hasMedal)
         medal.SetSprite(fmt::format("Texture/Common/medal_{}", rank + 1));
     Find<Image>("HeadImage").SetSprite(Util::AvatarPathOfHeadID(rankData.headImgID));
-    Find<Label>("Name").SetPlainText(rankData.name);
+    Find<Label>("Name").SetName(rankData.name);
     Find<Label>("Info").SetText(RankBoard::InfoOf(rankData, rankType));
 }
 

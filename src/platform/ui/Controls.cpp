@@ -21,6 +21,10 @@ void Label::SetPlainText(std::string_view text) const {
     SetText(Markup::Plain(text));
 }
 
+void Label::SetName(std::string_view name) const {
+    SetPlainText(Markup::Shortened(name, Markup::LineCharacters));
+}
+
 void Image::SetSprite(std::string_view path) const {
     if (!path.empty() && !HasSprite(path)) {
         Log::Error(fmt::format("there is no picture \"{}\"", path));

@@ -10,8 +10,10 @@
 struct Label : Node {
     /// `<color>` is honoured, and nothing else.
     void SetText(std::string_view markup) const { SetMarkup(markup); }
-    /// For a name from a player or a server.
+    /// For a text from a player or a server.
     void SetPlainText(std::string_view text) const;
+    /// For a name from a player, a save or a server, on a line that ends in "…" where it is too narrow.
+    void SetName(std::string_view name) const;
 };
 
 /// Picture, or any item with a `sprite` property.
