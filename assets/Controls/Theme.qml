@@ -56,10 +56,9 @@ QtObject {
     readonly property string displayFont: "Smiley Sans"
     readonly property int tinySize: 20
     readonly property int smallSize: 24
-    // Of the damage text of a plain hit; a crit swells to twice it and settles on half as large again.
+    // Of the damage text of a plain hit where its lane has room; a crit swells to twice it and settles on half
+    // as large again.
     readonly property int hurtSize: 20
-    // A damage text too large for its hero's lane is drawn smaller, down to this; below it the name loses its end.
-    readonly property int leastHurtSize: 14
     readonly property int bodySize: 28
     readonly property int largeSize: 32
     readonly property int titleSize: 42

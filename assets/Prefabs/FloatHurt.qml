@@ -12,7 +12,6 @@ TextLayer {
 
     fontFamily: Theme.displayFont
     size: Theme.hurtSize
-    leastSize: Theme.leastHurtSize
     outline: Theme.outline
     clip: true
 }

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 namespace {
 
@@ -109,6 +110,44 @@ void FrameFloor(benchmark::State& state) {
     state.counters["texts"] = layer.GetNumber("count");
 }
 BENCHMARK(FrameFloor)->Unit(benchmark::kMillisecond);
+
+/// A frame of the text layer, each hit of a hero with a name of so many characters, shortened to fit its
+/// lane: a name of any length costs what a short one does.
+void FrameNamed(benchmark::State& state) {
+    constexpr float FrameSeconds = 1.0f / 60;
+    constexpr int HitsAFrame = 7;
+    constexpr std::string_view Characters[] = {"长", "夜", "尽", "头", "的", "守", "望", "人"};
+    ScreenGame game;
+    game.options.start = [] { Stage::Current().LoadScene("Controls/Scene", [](const Node&) {}); };
+    game.Boot();
+    const auto layer = Stage::Current().Scene().Instantiate("Prefabs/FloatHurt").As<FloatingTexts>();
+    layer.Set("width", 750.0);
+    layer.Set("height", 535.0);
+    std::string name;
+    for (int64_t at = 0; at < state.range(0); ++at)
+        name += Characters[static_cast<size_t>(at) % std::size(Characters)];
+
+    int frame = 0;
+    const auto drawFrame = [&] {
+        for (int hit = 0; hit < HitsAFrame; ++hit) {
+            FloatingText text{
+                name + fmt::format("\n{}.{:02}京", hit + 1, frame % 100), "red", {375, 480}, 266, true};
+            text.name = name;
+            text.bounds = {300, 200, 150, 300};
+            text.reach = {100, 200, 550, 300};
+            layer.Add(text);
+        }
+        ++frame;
+        layer.Advance(FrameSeconds);
+        game.ui->Host().Render();
+    };
+    while (frame < 200)
+        drawFrame();
+    for (auto _ : state)
+        drawFrame();
+    state.counters["texts"] = layer.GetNumber("count");
+}
+BENCHMARK(FrameNamed)->Arg(12)->Arg(3000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 /// Below even that, with no renderer at all: as many copies of one finished picture of a text.
 void BareCopies(benchmark::State& state) {

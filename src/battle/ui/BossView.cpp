@@ -17,8 +17,8 @@ namespace {
 constexpr int32_t RoundsPerBackground = 5;
 /// A text rises by this part of the screen's height at most; its lane may leave it less.
 constexpr int RiseDivisor = 5;
-/// Lanes of this height show their texts at the template's size, which twenty lanes need; taller ones, as
-/// a party of a few heroes has, show them larger, up to a limit.
+/// Lanes of this height show their texts at most at the template's size, so that a text has room to rise;
+/// taller ones, as a party of a few heroes has, show them larger, up to a limit.
 constexpr double SnugLaneHeight = 100;
 constexpr double MostTextScale = 1.6;
 constexpr double ShakeScale = 0.97;
@@ -38,6 +38,22 @@ std::string BackgroundOf(int32_t round) {
     while (number < round / RoundsPerBackground && Image::HasSprite(path(number + 1)))
         ++number;
     return path(number);
+}
+
+/// The lines of a hit's text that are never shortened, at their widest: a number in the widest digit, with
+/// two decimals or four digits before its unit, and the words of a miss. A name is what gives way.
+const std::vector<std::string>& WidestLines() {
+    static const std::vector<std::string> lines = [] {
+        std::vector<std::string> all = {"未命中", "被弹开"};
+        const std::string_view unit = Define::ChinaNumberMap.begin()->second;
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            const std::string two(2, digit);
+            all.push_back(fmt::format("{}.{}{}", two, two, unit));
+            all.push_back(fmt::format("{}{}", std::string(4, digit), unit));
+        }
+        return all;
+    }();
+    return lines;
 }
 
 /// The property of the FloatHurt template that holds the colour.
@@ -103,6 +119,8 @@ void BossView::Update(float deltaTime) {
     if (Changes(drawn.scenery, {Global::userModel->curRound, Global::userModel->isHideBackground}))
         ShowRoundInfo();
     floatHurt.Advance(deltaTime);
+    // The window may have changed, and the lanes with it.
+    textScale.reset();
 }
 
 void BossView::OnBossLoaded() {
@@ -154,29 +172,52 @@ void BossView::ShowRoundInfo() const {
 void BossView::ShowLanes() {
     floatArea.Set("lanes", static_cast<double>(hurtTexts.FloatPoints()));
     floatPoints = floatArea.Children();
+    textScale.reset();
+}
+
+Rect BossView::FromCanvas(const Rect& rect) const {
+    const Point corner = floatHurt.FromCanvas({rect.x, rect.y});
+    return {corner.x, corner.y, rect.width, rect.height};
+}
+
+double BossView::TextScale() {
+    if (textScale)
+        return *textScale;
+    if (floatPoints.empty())
+        return *(textScale = 1);
+    // The narrowest lane and the lowest decide, so that every plain hit has one size and every crit half as
+    // large again, whoever strikes. A crit keeps to its lane once settled, and only as it pops may it pass
+    // the lane's sides, for a moment, into the room that the lanes share.
+    Rect lane = floatPoints.front().CanvasRect();
+    for (const Node& point : floatPoints) {
+        const Rect each = point.CanvasRect();
+        lane.width = std::min(lane.width, each.width);
+        lane.height = std::min(lane.height, each.height);
+    }
+    const FloatingText crit{.color = floatHurt.GetText(ColorProperty(HurtText::Tone::Crit)),
+                            .pops = true,
+                            .bounds = FromCanvas(lane),
+                            .reach = FromCanvas(floatArea.CanvasRect())};
+    return *(textScale = std::min(
+                 {MostTextScale, lane.height / SnugLaneHeight, floatHurt.LargestScale(WidestLines(), crit)}));
 }
 
 void BossView::Float(const HurtText& text) {
     const Rect area = floatArea.CanvasRect();
-    // Every text of a battle has one size, that which its lanes leave room for.
-    const double scale =
-        floatPoints.empty()
-            ? 1
-            : std::clamp(floatPoints.front().CanvasRect().height / SnugLaneHeight, 1.0, MostTextScale);
+    const double scale = TextScale();
     Point start = Find("FloatArea/BossFloat").CanvasRect().Center();
     Rect bounds = area;
     double rise = std::floor(Util::GetScreenSize().height / RiseDivisor);
     if (text.anchor == HurtText::Anchor::Pointer)
         start = Stage::Current().PointerPosition();
     if (text.anchor == HurtText::Anchor::FloatPoint && !floatPoints.empty()) {
-        // From the foot of the lane to its head, and never beyond its sides: a row of lanes must not read as
-        // one line.
+        // From the foot of the lane to its head, and never beyond its sides once settled: a row of lanes must
+        // not read as one line.
         const Rect lane = floatPoints[static_cast<size_t>(text.floatPoint) % floatPoints.size()].CanvasRect();
         start = {lane.Center().x, lane.y + lane.height};
         bounds = lane;
         rise = std::min(rise, lane.height);
     }
-    const Point corner = floatHurt.FromCanvas({bounds.x, bounds.y});
     floatHurt.Add({.text = text.text,
                    .color = floatHurt.GetText(ColorProperty(text.tone)),
                    .start = floatHurt.FromCanvas(start),
@@ -184,7 +225,8 @@ void BossView::Float(const HurtText& text) {
                    .pops = text.pops,
                    .scale = scale,
                    .name = text.name,
-                   .bounds = {corner.x, corner.y, bounds.width, bounds.height}});
+                   .bounds = FromCanvas(bounds),
+                   .reach = FromCanvas(area)});
     Shake();
 }
 

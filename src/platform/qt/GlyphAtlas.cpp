@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -25,6 +26,20 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t character, Style style) {
     return entry->second;
 }
 
+int GlyphAtlas::Advance(char32_t character, int pixelSize) {
+    const auto [entry, isNew] = advances.try_emplace({character, pixelSize});
+    if (isNew) {
+        font.setPixelSize(pixelSize);
+        entry->second = qRound(QFontMetricsF(font).horizontalAdvance(QString::fromUcs4(&character, 1)) +
+                               pixelSize * OutlineWidth / 2);
+    }
+    return entry->second;
+}
+
+int GlyphAtlas::Rim(int pixelSize) {
+    return static_cast<int>(std::ceil(pixelSize * OutlineWidth)) + 1;
+}
+
 bool GlyphAtlas::IsFull() const {
     return image.height() > FullHeight;
 }
@@ -39,8 +54,7 @@ GlyphAtlas::Glyph GlyphAtlas::Draw(char32_t character, Style style) {
     const double rim = style.pixelSize * OutlineWidth;
     const QRect bounds = shape.boundingRect().adjusted(-rim, -rim, rim, rim).toAlignedRect();
     // Set a little apart, so that no outline covers the character before it.
-    const Glyph glyph{Allocate(bounds.size()), bounds.topLeft(),
-                      qRound(QFontMetricsF(font).horizontalAdvance(text) + rim / 2)};
+    const Glyph glyph{Allocate(bounds.size()), bounds.topLeft(), Advance(character, style.pixelSize)};
 
     // A pale top lifts even a pure red off a dark picture.
     const QColor color(style.color);

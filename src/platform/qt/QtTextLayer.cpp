@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ranges>
 #include <span>
 
@@ -23,6 +24,14 @@ constexpr float FadeSeconds = 1;
 constexpr int FadeSteps = 16;
 /// Pictures that no text shows any more, which may wait a while before they are forgotten.
 constexpr size_t SparePictures = 64;
+/// Names measured at some size, beyond which they are all forgotten: a party has a few dozen.
+constexpr size_t MostMeasuredNames = 256;
+/// Rounds of guessing the largest scale from the last guess's measures, which pixels round a little.
+constexpr int ScaleRounds = 4;
+/// The step by which a guess that rounds too large is made smaller.
+constexpr double ScaleStep = 0.99;
+/// Steps of taking one more character off a cut that the measure of its ends left a pixel too long.
+constexpr int CutCorrections = 8;
 /// Moments of the rise at which a text is kept inside its bounds.
 constexpr int ReachSamples = 400;
 
@@ -33,6 +42,39 @@ constexpr double PoppedScale = 1.5;
 // As shares of the font's size.
 constexpr double LineHeight = 1.05;
 constexpr double Baseline = 0.88;
+
+constexpr std::string_view Ellipsis = "…";
+
+/// How much larger than it settles a text grows as it pops.
+double PeakOf(const FloatingText& text) {
+    return text.pops ? PeakScale / PoppedScale : 1;
+}
+
+/// The character at the front of UTF-8 `text`, and how many bytes it takes. A byte that starts no character
+/// stands for one that is not known, as Qt shows it.
+std::pair<char32_t, size_t> FrontOf(std::string_view text) {
+    constexpr char32_t Unknown = 0xFFFD;
+    const auto lead = static_cast<unsigned char>(text.front());
+    const size_t length = lead < 0x80                   ? 1
+                          : lead >= 0xF0 && lead < 0xF8 ? 4
+                          : lead >= 0xE0                ? 3
+                          : lead >= 0xC0                ? 2
+                                                        : 0;
+    if (length == 0 || length > text.size() || (length == 4 && lead >= 0xF5))
+        return {Unknown, 1};
+    char32_t character = length == 1 ? lead : lead & (0xFF >> (length + 1));
+    for (size_t index = 1; index < length; ++index) {
+        const auto next = static_cast<unsigned char>(text[index]);
+        if ((next & 0xC0) != 0x80)
+            return {Unknown, 1};
+        character = character << 6 | (next & 0x3F);
+    }
+    return {character, length};
+}
+
+bool IsEmpty(const Rect& rect) {
+    return rect.width <= 0 || rect.height <= 0;
+}
 
 /// Relative to the size that a popping text settles on.
 double Swelling(float age) {
@@ -195,24 +237,31 @@ bool QtTextLayer::IsSoftware() const {
     return window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
 }
 
-void QtTextLayer::updatePolish() {
+void QtTextLayer::Refresh() {
+    if (!window())
+        return;
     const double scale = mapRectToScene({0, 0, 1, 1}).width() * window()->effectiveDevicePixelRatio();
-    if (!qFuzzyCompare(scale, pixelScale) || atlas.IsFull() || IsSoftware() != isPainted) {
-        pixelScale = scale;
-        isPainted = IsSoftware();
-        atlas = GlyphAtlas(fontFamily, outline);
-        pictures.clear();
-        for (Floater& floater : floaters) {
-            floater.glyphs.clear();
-            floater.picture.reset();
-        }
+    if (qFuzzyCompare(scale, pixelScale) && !atlas.IsFull() && IsSoftware() == isPainted)
+        return;
+    pixelScale = scale;
+    isPainted = IsSoftware();
+    atlas = GlyphAtlas(fontFamily, outline);
+    pictures.clear();
+    names.clear();
+    namesMeasured = 0;
+    for (Floater& floater : floaters) {
+        floater.glyphs.clear();
+        floater.picture.reset();
     }
+}
+
+void QtTextLayer::updatePolish() {
+    Refresh();
     quads.clear();
     copies.clear();
     for (Floater& floater : floaters) {
         if (floater.glyphs.empty()) {
-            floater.glyphs = Typeset(floater.text);
-            Shorten(floater);
+            floater.glyphs = ShortenAndTypeset(floater.text);
             Confine(floater);
         }
         if (isPainted && !floater.picture)
@@ -224,10 +273,14 @@ void QtTextLayer::updatePolish() {
         std::erase_if(pictures, [](const auto& entry) { return entry.second.expired(); });
 }
 
+int QtTextLayer::PixelSizeOf(const FloatingText& text) const {
+    const double unscaled = text.pops ? fontSize * PoppedScale : fontSize;
+    return std::max(1, qRound(unscaled * text.scale * pixelScale));
+}
+
 std::vector<Quad> QtTextLayer::Typeset(const FloatingText& text) {
     std::vector<Quad> glyphs;
-    const double unscaled = text.pops ? fontSize * PoppedScale : fontSize;
-    const int size = std::max(1, qRound(unscaled * text.scale * pixelScale));
+    const int size = PixelSizeOf(text);
     const GlyphAtlas::Style style{QColor(ToQt(text.color)).rgb(), size};
     const QStringList lines = ToQt(text.text).split('\n');
     double top = -LineHeight * size * static_cast<double>(lines.size()) / 2;
@@ -269,52 +322,150 @@ std::shared_ptr<const QtTextLayer::Picture> QtTextLayer::PictureOf(const Floatin
     return picture;
 }
 
-Rect QtTextLayer::RoomOf(const FloatingText& text) const {
+Rect QtTextLayer::Inside(const Rect& bounds) const {
     // A pixel in, for the rounding of the place where it is drawn.
     const double slack = 1 / pixelScale;
-    return {text.bounds.x + slack, text.bounds.y + slack, text.bounds.width - 2 * slack,
-            text.bounds.height - 2 * slack};
+    return {bounds.x + slack, bounds.y + slack, bounds.width - 2 * slack, bounds.height - 2 * slack};
+}
+
+QSizeF QtTextLayer::RoomOf(const FloatingText& text) const {
+    const Rect room = Inside(text.bounds);
+    if (IsEmpty(room))
+        return {};
+    // It swells upward from its foot, so its height at the peak has to fit whatever its reach.
+    const double peak = PeakOf(text);
+    const Rect reach = Inside(text.reach);
+    const double width =
+        text.pops && !IsEmpty(reach) ? std::min(room.width, reach.width / peak) : room.width / peak;
+    return {width, room.height / peak};
 }
 
 double QtTextLayer::FitOf(const FloatingText& text, std::span<const Quad> glyphs) const {
-    const Rect room = RoomOf(text);
+    const QSizeF room = RoomOf(text);
     const QRectF outline = Outline(glyphs);
-    if (room.width <= 0 || room.height <= 0 || outline.isEmpty())
+    if (room.isEmpty() || outline.isEmpty())
         return 1;
-    const double largest = (text.pops ? PeakScale / PoppedScale : 1) / pixelScale;
     return std::min(
-        {1.0, room.width / (outline.width() * largest), room.height / (outline.height() * largest)});
+        {1.0, room.width() * pixelScale / outline.width(), room.height() * pixelScale / outline.height()});
 }
 
-/// Takes characters off the end of the text's name, for "…", until it fits at the least size, as far as that
-/// helps: a name that is not what makes the text too large stays whole.
-void QtTextLayer::Shorten(Floater& floater) {
-    FloatingText& text = floater.text;
-    const size_t at = text.name.empty() ? std::string::npos : text.text.find(text.name);
-    const double size = (text.pops ? fontSize * PoppedScale : fontSize) * text.scale;
-    const double leastFit = size > 0 ? leastSize / size : 0;
-    double fit = FitOf(text, floater.glyphs);
-    if (at == std::string::npos || fit >= leastFit)
-        return;
-
-    const QString name = ToQt(text.name);
-    const std::string before = text.text.substr(0, at);
-    const std::string after = text.text.substr(at + text.name.size());
-    FloatingText trial = text;
-    for (qsizetype kept = name.size() - 1; kept > 0 && fit < leastFit; --kept) {
-        // Never between the halves of a character outside the basic plane.
-        if (name[kept].isLowSurrogate())
-            continue;
-        trial.text = before;
-        trial.text.append(name.first(kept).toStdString()).append("…").append(after);
-        std::vector<Quad> glyphs = Typeset(trial);
-        const double trialFit = FitOf(trial, glyphs);
-        if (trialFit > fit) {
-            fit = trialFit;
-            text.text = trial.text;
-            floater.glyphs = std::move(glyphs);
+double QtTextLayer::LargestScale(std::span<const std::string> lines, const FloatingText& like) {
+    Refresh();
+    if (pixelScale <= 0 || RoomOf(like).isEmpty() || lines.empty())
+        return 1;
+    FloatingText trial = like;
+    trial.name.clear();
+    const auto fit = [&](double scale) {
+        trial.scale = scale;
+        double least = std::numeric_limits<double>::max();
+        for (const std::string& line : lines) {
+            trial.text = line;
+            const QRectF outline = Outline(Typeset(trial));
+            const QSizeF room = RoomOf(trial) * pixelScale;
+            if (!outline.isEmpty())
+                least = std::min({least, room.width() / outline.width(), room.height() / outline.height()});
         }
+        return least;
+    };
+    // A text's measures grow with its scale as closely as pixels allow.
+    double scale = 1;
+    for (int round = 0; round < ScaleRounds; ++round)
+        scale *= fit(scale);
+    while (fit(scale) < 1 && scale > 0)
+        scale *= ScaleStep;
+    return scale;
+}
+
+const QtTextLayer::MeasuredName& QtTextLayer::Measure(std::string_view name, int pixelSize) {
+    auto& bySize = names[pixelSize];
+    if (const auto known = bySize.find(name); known != bySize.end())
+        return known->second;
+    if (++namesMeasured > MostMeasuredNames) {
+        names.clear();
+        namesMeasured = 1;
     }
+    MeasuredName measured{{}, {0}};
+    for (size_t end = 0; end < name.size();) {
+        const auto [character, length] = FrontOf(name.substr(end));
+        measured.ends.push_back(end += length);
+        measured.widths.push_back(measured.widths.back() + atlas.Advance(character, pixelSize));
+    }
+    return bySize.emplace(std::string(name), std::move(measured)).first->second;
+}
+
+int64_t QtTextLayer::AdvanceOf(std::string_view text, int pixelSize) {
+    int64_t width = 0;
+    for (size_t at = 0; at < text.size();) {
+        const auto [character, length] = FrontOf(text.substr(at));
+        width += atlas.Advance(character, pixelSize);
+        at += length;
+    }
+    return width;
+}
+
+/// Takes the end off the text's name, for "…", where the line that holds it would not keep inside its room at
+/// its size. The name is measured once, and the cut found by a search over its measures, so that a name of
+/// any length costs what a short one does once it is known; a name that is not what makes the text too large
+/// stays whole.
+std::vector<Quad> QtTextLayer::ShortenAndTypeset(FloatingText& text) {
+    const size_t at = text.name.empty() ? std::string::npos : text.text.find(text.name);
+    const QSizeF room = RoomOf(text);
+    if (at == std::string::npos || room.isEmpty())
+        return Typeset(text);
+
+    const std::string_view whole = text.text;
+    const size_t nameEnd = at + text.name.size();
+    // Of the line that the name starts on: a name that breaks its line is cut at the break.
+    const size_t lineStart = at == 0 ? 0 : whole.rfind('\n', at - 1) + 1;
+    const std::string_view name = std::string_view(text.name).substr(0, text.name.find('\n'));
+    const bool isBroken = name.size() < text.name.size();
+    const std::string_view before = whole.substr(lineStart, at - lineStart);
+    const std::string_view after = whole.substr(nameEnd, whole.find('\n', nameEnd) - nameEnd);
+
+    const int size = PixelSizeOf(text);
+    const MeasuredName& measured = Measure(name, size);
+    const size_t characters = measured.ends.size();
+    // A single character has nothing to spare for "…".
+    if (characters == 0 || (characters == 1 && !isBroken))
+        return Typeset(text);
+    // The outlines stand a little beyond the advances at both ends of the line.
+    const int64_t rim = 2 * GlyphAtlas::Rim(size);
+    const int64_t fixed = AdvanceOf(before, size) + AdvanceOf(after, size) + rim;
+    const auto roomWidth = static_cast<int64_t>(std::floor(room.width() * pixelScale));
+    if (!isBroken && fixed + measured.widths.back() <= roomWidth)
+        return Typeset(text);
+
+    // The most characters that leave room for "…", and never none.
+    const int64_t left = roomWidth - fixed - AdvanceOf(Ellipsis, size);
+    const auto fitting = std::upper_bound(measured.widths.begin() + 1, measured.widths.end(), left);
+    size_t kept = std::clamp<size_t>(static_cast<size_t>(fitting - measured.widths.begin()) - 1, 1,
+                                     isBroken ? characters : characters - 1);
+
+    const std::string head(whole.substr(0, at));
+    const std::string tail(whole.substr(nameEnd));
+    const auto cut = [&](size_t count) {
+        FloatingText trial = text;
+        trial.name = std::string(name.substr(0, measured.ends[count - 1])).append(Ellipsis);
+        trial.text = head + trial.name + tail;
+        return trial;
+    };
+    FloatingText shortened = cut(kept);
+    std::vector<Quad> glyphs = Typeset(shortened);
+    double fit = FitOf(shortened, glyphs);
+    // Only while one more character off helps: another line may be what is too wide.
+    for (int step = 0; step < CutCorrections && fit < 1 && kept > 1; ++step) {
+        FloatingText shorter = cut(kept - 1);
+        std::vector<Quad> shorterGlyphs = Typeset(shorter);
+        const double shorterFit = FitOf(shorter, shorterGlyphs);
+        if (shorterFit <= fit)
+            break;
+        --kept;
+        shortened = std::move(shorter);
+        glyphs = std::move(shorterGlyphs);
+        fit = shorterFit;
+    }
+    text = std::move(shortened);
+    return glyphs;
 }
 
 /// Keeps the text inside its bounds at every moment of its life: at its widest as it pops, at its foot as it
@@ -322,14 +473,14 @@ void QtTextLayer::Shorten(Floater& floater) {
 void QtTextLayer::Confine(Floater& floater) const {
     FloatingText& text = floater.text;
     floater.outline = Outline(floater.glyphs);
-    const Rect room = RoomOf(text);
-    if (room.width <= 0 || room.height <= 0)
+    const Rect room = Inside(text.bounds);
+    if (IsEmpty(room))
         return;
     const QRectF outline(floater.outline.topLeft() / pixelScale, floater.outline.size() / pixelScale);
-    const double largest = text.pops ? PeakScale / PoppedScale : 1;
     floater.fit = FitOf(text, floater.glyphs);
 
-    const double widest = largest * floater.fit;
+    // Where it may pass its bounds as it pops, it is kept inside its reach as it is drawn.
+    const double widest = (text.pops && IsEmpty(text.reach) ? PeakOf(text) : 1) * floater.fit;
     const double left = room.x - outline.left() * widest;
     const double right = room.x + room.width - outline.right() * widest;
     text.start.x = std::clamp(text.start.x, left, std::max(left, right));
@@ -358,7 +509,15 @@ QtTextLayer::Pose QtTextLayer::PoseOf(const Floater& floater) const {
     const double swelling = text.pops ? Swelling(floater.age) : 1;
     // It swells upward from its foot, into the room that it is about to rise through.
     const double lift = floater.outline.bottom() * floater.fit * (swelling - 1) / pixelScale;
-    return {{text.start.x, text.start.y - text.rise * Rising(floater.age) - lift}, swelling * floater.fit};
+    const double scale = swelling * floater.fit;
+    double x = text.start.x;
+    if (const Rect reach = Inside(text.reach); text.pops && !IsEmpty(reach)) {
+        // Near the side of its reach it swells away from it.
+        const double left = reach.x - floater.outline.left() * scale / pixelScale;
+        const double right = reach.x + reach.width - floater.outline.right() * scale / pixelScale;
+        x = std::clamp(x, left, std::max(left, right));
+    }
+    return {{x, text.start.y - text.rise * Rising(floater.age) - lift}, scale};
 }
 
 std::vector<ShownText> QtTextLayer::Extents() const {
@@ -374,7 +533,8 @@ std::vector<ShownText> QtTextLayer::Extents() const {
              .extent = {pose.centre.x() + outline.x() * scale, pose.centre.y() + outline.y() * scale,
                         outline.width() * scale, outline.height() * scale},
              .bounds = floater.text.bounds,
-             .age = floater.age});
+             .age = floater.age,
+             .pops = floater.text.pops});
     }
     return extents;
 }

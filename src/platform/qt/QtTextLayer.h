@@ -20,9 +20,6 @@ class QtTextLayer : public QQuickItem, public TextLayer {
     /// Of a text that does not pop; one that pops swells from it to twice it, and settles on half as large
     /// again.
     Q_PROPERTY(int size MEMBER fontSize)
-    /// A text whose bounds are too small for it is drawn smaller, but not below this while shortening its
-    /// name can spare it.
-    Q_PROPERTY(int leastSize MEMBER leastSize)
     Q_PROPERTY(QColor outline MEMBER outline)
     Q_PROPERTY(int count READ Count)
     /// The newest text.
@@ -49,6 +46,7 @@ public:
     void Add(const FloatingText& text) override;
     void Advance(float deltaTime) override;
     std::vector<ShownText> Extents() const override;
+    double LargestScale(std::span<const std::string> lines, const FloatingText& like) override;
 
 private:
     /// A text's glyphs put together, at the size that it settles on.
@@ -59,6 +57,7 @@ private:
     };
 
     struct Floater {
+        /// Its name already shortened once it has been drawn.
         FloatingText text;
         float age = 0;
         /// Around its centre, at the size that it settles on. Empty until it is first drawn.
@@ -75,27 +74,44 @@ private:
         QPointF centre;
         double scale = 1;
     };
+    /// A name measured once at one size, so that any cut of it is measured without laying it out again.
+    struct MeasuredName {
+        /// After each of its characters, in its bytes.
+        std::vector<size_t> ends;
+        /// The advances of its characters up to each cut, in the screen's pixels: as many as `ends`, and a
+        /// 0 before them.
+        std::vector<int64_t> widths;
+    };
 
     int Count() const { return static_cast<int>(floaters.size()); }
     QString NewestText() const;
 
     bool IsSoftware() const;
+    /// Follows the window's scale and renderer, and starts the atlas again when they change or it is full.
+    void Refresh();
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
+    /// In the screen's pixels, at the size that it settles on.
+    int PixelSizeOf(const FloatingText& text) const;
     std::vector<Quad> Typeset(const FloatingText& text);
     std::shared_ptr<const Picture> PictureOf(const FloatingText& text, std::span<const Quad> glyphs);
     /// Its bounds, a pixel in.
-    Rect RoomOf(const FloatingText& text) const;
+    Rect Inside(const Rect& bounds) const;
+    /// The width and height that it may take once settled, in the layer's own units, for it to keep inside
+    /// its bounds, and its reach as it pops, all its life. Empty where it is kept nowhere in particular.
+    QSizeF RoomOf(const FloatingText& text) const;
     /// How much smaller than typeset it has to be drawn to keep inside its bounds, if that is all it does.
     double FitOf(const FloatingText& text, std::span<const Quad> glyphs) const;
-    void Shorten(Floater& floater);
+    const MeasuredName& Measure(std::string_view name, int pixelSize);
+    int64_t AdvanceOf(std::string_view text, int pixelSize);
+    /// Cuts the text's name where it has to be, and typesets what is left.
+    std::vector<Quad> ShortenAndTypeset(FloatingText& text);
     void Confine(Floater& floater) const;
     Pose PoseOf(const Floater& floater) const;
     void Place(const Floater& floater);
 
     QString fontFamily;
     int fontSize = 0;
-    int leastSize = 0;
     QColor outline;
 
     /// The oldest first.
@@ -108,6 +124,9 @@ private:
     /// Hits of one hero often read alike, and a picture that many texts share stays in the processor's cache.
     /// By text, colour, whether it pops and scale; a picture lives as long as a text shows it.
     std::map<std::tuple<std::string, std::string, bool, double>, std::weak_ptr<const Picture>> pictures;
+    /// By pixel size and name: a hero strikes many times with the same name.
+    std::map<int, std::map<std::string, MeasuredName, std::less<>>> names;
+    size_t namesMeasured = 0;
     std::vector<Quad> quads;
     std::vector<Copy> copies;
 };

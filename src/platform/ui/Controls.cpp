@@ -90,6 +90,11 @@ std::vector<ShownText> FloatingTexts::Extents() const {
     return layer ? layer->Extents() : std::vector<ShownText>();
 }
 
+double FloatingTexts::LargestScale(std::span<const std::string> lines, const FloatingText& like) const {
+    TextLayer* layer = AsTextLayer();
+    return layer ? layer->LargestScale(lines, like) : 1;
+}
+
 double ScrollView::ScrollPosition() const {
     const double range = GetNumber("range");
     return range > 0 ? Fraction(GetNumber("offset") / range) : 0;

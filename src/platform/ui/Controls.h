@@ -87,6 +87,7 @@ struct FloatingTexts : Node {
     void Add(const FloatingText& text) const;
     void Advance(float deltaTime) const;
     std::vector<ShownText> Extents() const;
+    double LargestScale(std::span<const std::string> lines, const FloatingText& like) const;
 };
 
 /// ScrollView, RecyclingList.

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Toolkit.h"
 
+#include <span>
+
 /// Plain text that rises from a point, fades and is gone.
 struct FloatingText {
     /// Its lines are centred on `start`.
@@ -15,12 +17,15 @@ struct FloatingText {
     bool pops = false;
     /// Against the layer's sizes.
     double scale = 1;
-    /// A part of `text`, a name, that may lose its end to "…" where the whole would otherwise have to be
-    /// drawn smaller than the layer's least size to keep inside its bounds.
+    /// A part of `text`, a name, that loses its end to "…" where the text would not keep inside its bounds
+    /// at its size. A name is cut at a line break too.
     std::string name;
     /// In the layer's own coordinates. The text keeps inside it for its whole life, however long it is: it
-    /// starts further in, rises less or is drawn smaller. Empty keeps it nowhere in particular.
+    /// starts further in, rises less, has its name shortened, and only where that is not enough is it drawn
+    /// smaller. Empty keeps it nowhere in particular.
     Rect bounds;
+    /// Around `bounds`, where a text that pops may pass their sides while it swells. Empty keeps it to them.
+    Rect reach;
 };
 
 /// A text as it is drawn now.
@@ -31,6 +36,7 @@ struct ShownText {
     Rect extent;
     Rect bounds;
     float age = 0;
+    bool pops = false;
 };
 
 /// An item that shows floating texts by the thousand, which would be far too slow as an item for each.
@@ -42,4 +48,7 @@ public:
     virtual void Advance(float deltaTime) = 0;
     /// The texts that have been drawn, the oldest first.
     virtual std::vector<ShownText> Extents() const = 0;
+    /// The largest scale at which each of `lines` would keep inside the bounds and the reach of `like`,
+    /// popping as it does, without being drawn smaller. Its own text, scale and name do not count.
+    virtual double LargestScale(std::span<const std::string> lines, const FloatingText& like) = 0;
 };

@@ -19,6 +19,9 @@ namespace {
 
 using testing::HasSubstr;
 
+/// Up to its peak, and as long again to settle.
+constexpr float PopSeconds = 0.3f;
+
 class BossViewTest : public GameScreenTest {
 protected:
     static Boss& CurrentBoss() { return *Global::bossModel->curBossInfo; }
@@ -26,9 +29,12 @@ protected:
     const std::string battle = "UI/Layout/Boss/";
     const std::string list = "UI/Dialog/ChangeBossDialog/Panel/";
 
-    /// Every text of a lane keeps inside it all its life and names the lane's hero, shortened only where a
-    /// long name leaves it no other way to fit; the player's own texts at the pointer keep to the battle.
+    /// Every text of a lane keeps inside it all its life, but for a crit that may pass its sides within the
+    /// lanes' room while it pops, and names the lane's hero, shortened only where a long name leaves it no
+    /// other way to fit; the player's own texts at the pointer keep to the battle.
     void ExpectEachTextInItsHerosLane(const std::vector<ShownText>& texts) const;
+    /// Inside the battle, and off its bars, its buttons and the side bars.
+    void ExpectTextsClearOfControls(const std::vector<ShownText>& texts) const;
 };
 
 bool Overlap(const Rect& one, const Rect& other) {
@@ -44,7 +50,8 @@ bool Holds(const Rect& outer, const Rect& inner) {
 void BossViewTest::ExpectEachTextInItsHerosLane(const std::vector<ShownText>& texts) const {
     const auto layer = FindInScene<FloatingTexts>(battle + "DisplayArea/FloatHurt");
     const Point origin = {layer.CanvasRect().x, layer.CanvasRect().y};
-    const std::vector<Node> lanes = FindInScene(battle + "FloatArea/AutoClickFloat").Children();
+    const Node laneArea = FindInScene(battle + "FloatArea/AutoClickFloat");
+    const std::vector<Node> lanes = laneArea.Children();
     const auto& heroes = Global::heroModel->heroList;
     ASSERT_EQ(lanes.size(), std::min<size_t>(heroes.size(), Define::DefaultMaxFloatHurtGrid));
     const auto near = [](const Rect& one, const Rect& other) {
@@ -63,7 +70,12 @@ void BossViewTest::ExpectEachTextInItsHerosLane(const std::vector<ShownText>& te
         ++inLanes;
         const Rect extent = {shown.extent.x + origin.x, shown.extent.y + origin.y, shown.extent.width,
                              shown.extent.height};
-        EXPECT_TRUE(Holds(bounds, extent)) << shown.text;
+        if (shown.pops && shown.age < PopSeconds) {
+            const Rect area = laneArea.CanvasRect();
+            EXPECT_TRUE(Holds({area.x, bounds.y, area.width, bounds.height}, extent)) << shown.text;
+        } else {
+            EXPECT_TRUE(Holds(bounds, extent)) << shown.text;
+        }
         const std::string& name = heroes[static_cast<size_t>(lane - lanes.begin())].name;
         // The name starts a line, and a number may follow it after a colon.
         bool isNamed = false;
@@ -88,6 +100,31 @@ void BossViewTest::ExpectEachTextInItsHerosLane(const std::vector<ShownText>& te
         EXPECT_GE(name.size(), 5 * std::string_view("长").size()) << name;
 }
 
+void BossViewTest::ExpectTextsClearOfControls(const std::vector<ShownText>& texts) const {
+    const std::string controls[] = {"DisplayArea/Name",           "DisplayArea/HP/Image",
+                                    "DisplayArea/HP/Timeline",    "Skill/Container",
+                                    "ButtonArea/Left/ChooseBoss", "ButtonArea/Right/NextBoss"};
+    const auto layer = FindInScene<FloatingTexts>(battle + "DisplayArea/FloatHurt");
+    const Rect area = FindInScene(battle).CanvasRect();
+    std::vector<Rect> covered = {FindInScene("UI/Layout/LeftSideBar").CanvasRect(),
+                                 FindInScene("UI/Layout/RightSideBar").CanvasRect()};
+    for (const std::string& control : controls)
+        if (ui->IsShown(battle + control))
+            covered.push_back(FindInScene(battle + control).CanvasRect());
+
+    const Point origin = {layer.CanvasRect().x, layer.CanvasRect().y};
+    int misplaced = 0;
+    for (const ShownText& shown : texts) {
+        Rect text = shown.extent;
+        text.x += origin.x;
+        text.y += origin.y;
+        misplaced += !Holds(area, text) || std::ranges::any_of(covered, [&](const Rect& control) {
+            return Overlap(control, text);
+        });
+    }
+    EXPECT_EQ(misplaced, 0) << "of " << texts.size();
+}
+
 /// The fastest party of the late game, against a boss that lasts.
 void MakeEndlessFight(int32_t heroes, bool isShowHurtPerSecond) {
     MakeLateGame({.round = 400, .heroes = heroes, .isAtTopSpeed = true});
@@ -100,9 +137,6 @@ void MakeEndlessFight(int32_t heroes, bool isShowHurtPerSecond) {
 TEST_F(BossViewTest, DamageTextsRiseInTheBattleAndCoverNoneOfItsControls) {
     constexpr std::tuple<const char*, int, int> Sizes[] = {
         {"tall", 750, 1624}, {"small", 380, 676}, {"", 750, 1334}};
-    const std::string controls[] = {"DisplayArea/Name",           "DisplayArea/HP/Image",
-                                    "DisplayArea/HP/Timeline",    "Skill/Container",
-                                    "ButtonArea/Left/ChooseBoss", "ButtonArea/Right/NextBoss"};
     for (const bool isShowHurtPerSecond : {false, true}) {
         StartFromSave([=] {
             MakeEndlessFight(Define::DefaultMaxFloatHurtGrid, isShowHurtPerSecond);
@@ -114,27 +148,10 @@ TEST_F(BossViewTest, DamageTextsRiseInTheBattleAndCoverNoneOfItsControls) {
             ui->Host().Resize(width, height);
             ui->Wait(3);
             ui->Host().Render();
-            const auto layer = FindInScene<FloatingTexts>(battle + "DisplayArea/FloatHurt");
-            const Rect area = FindInScene(battle).CanvasRect();
-            std::vector<Rect> covered = {FindInScene("UI/Layout/LeftSideBar").CanvasRect(),
-                                         FindInScene("UI/Layout/RightSideBar").CanvasRect()};
-            for (const std::string& control : controls)
-                if (ui->IsShown(battle + control))
-                    covered.push_back(FindInScene(battle + control).CanvasRect());
-
-            const std::vector<ShownText> texts = layer.Extents();
+            const std::vector<ShownText> texts =
+                FindInScene<FloatingTexts>(battle + "DisplayArea/FloatHurt").Extents();
             EXPECT_GT(texts.size(), isShowHurtPerSecond ? 50 : 1000);
-            const Point origin = {layer.CanvasRect().x, layer.CanvasRect().y};
-            int misplaced = 0;
-            for (const ShownText& shown : texts) {
-                Rect text = shown.extent;
-                text.x += origin.x;
-                text.y += origin.y;
-                misplaced += !Holds(area, text) || std::ranges::any_of(covered, [&](const Rect& control) {
-                    return Overlap(control, text);
-                });
-            }
-            EXPECT_EQ(misplaced, 0) << "of " << texts.size();
+            ExpectTextsClearOfControls(texts);
             ExpectEachTextInItsHerosLane(texts);
             ShotAsIs(fmt::format("battle-texts{}{}{}", isShowHurtPerSecond ? "-sums" : "", *size ? "." : "",
                                  size));
@@ -178,6 +195,68 @@ TEST_F(BossViewTest, ACritPopsFromThePlainSizeToTwiceItAndSettlesAtOneAndAHalf) 
             moments.insert(age < 0.03f ? 0 : std::abs(age - 0.15f) < 0.015f ? 1 : age > 0.5f ? 2 : 3);
         }
         EXPECT_TRUE(moments.contains(0) && moments.contains(1) && moments.contains(2));
+    }
+}
+
+/// Of a hero, `length` characters long.
+std::string NameOf(size_t hero, size_t length) {
+    constexpr std::string_view Characters[] = {"长", "夜", "尽", "头", "的", "守", "望", "人", "余",
+                                               "烬", "中", "破", "晓", "飞", "雪", "周", "海", "露"};
+    std::string name;
+    for (size_t at = 0; at < length; ++at)
+        name += Characters[(hero * 5 + at) % std::size(Characters)];
+    return name;
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+    return values[values.size() / 2];
+}
+
+/// Whoever strikes and whatever they are called, every plain hit of a battle has one size and every crit half
+/// as large again, in a party of a few heroes and of many, with names short, long and endless.
+TEST_F(BossViewTest, APlainHitHasOneSizeWhateverItsNameAndACritHalfAsLargeAgain) {
+    constexpr int32_t Parties[] = {5, Define::DefaultMaxFloatHurtGrid};
+    constexpr size_t NameLengths[] = {2, 11, 10'000};
+    // Two lines whose glyphs differ by name stand a little taller or shorter, by at most this.
+    constexpr double GlyphSpread = 3;
+    for (const int32_t heroes : Parties) {
+        for (const size_t length : NameLengths) {
+            SCOPED_TRACE(fmt::format("{} heroes, names of {}", heroes, length));
+            StartFromSave([=] {
+                MakeEndlessFight(heroes, true);
+                auto& party = Global::heroModel->heroList;
+                for (size_t index = 0; index < party.size(); ++index) {
+                    Hero& hero = party[index];
+                    hero.name = NameOf(index, length);
+                    // Every other hero strikes plainly, without the items that give the others their crits.
+                    if (index % 2 == 1) {
+                        hero.equipments.clear();
+                        hero.baseProp[Define::PropType::Crit] = 0;
+                    }
+                }
+            });
+            ui->Wait(3);
+            ui->Host().Render();
+            const std::vector<ShownText> texts =
+                FindInScene<FloatingTexts>(battle + "DisplayArea/FloatHurt").Extents();
+            ExpectTextsClearOfControls(texts);
+            ExpectEachTextInItsHerosLane(texts);
+
+            // Settled, and of the heroes' own lanes: a skill's or a burn's text reads otherwise.
+            std::vector<double> plain;
+            std::vector<double> crits;
+            for (const ShownText& shown : texts)
+                if (shown.age >= PopSeconds && shown.text.find(':') == std::string::npos)
+                    (shown.pops ? crits : plain).push_back(shown.extent.height);
+            ASSERT_GE(plain.size(), 3);
+            ASSERT_GE(crits.size(), 3);
+            const auto [least, most] = std::ranges::minmax(plain);
+            EXPECT_LE(most - least, GlyphSpread) << least << " to " << most;
+            EXPECT_NEAR(Median(crits) / Median(plain), 1.5, 0.08)
+                << Median(crits) << " and " << Median(plain);
+            ShotAsIs(fmt::format("battle-sizes-{}-{}", heroes, length));
+        }
     }
 }
 

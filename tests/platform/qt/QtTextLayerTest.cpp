@@ -85,27 +85,49 @@ TEST_F(QtTextLayerTest, AFinishedTextIsOnlyMovedSwelledAndFaded) {
     EXPECT_EQ(layer.GetNumber("count"), 0);
 }
 
-/// A text too wide for its bounds is drawn smaller; only a name that would leave it too small even so loses
-/// its end, and only as much as helps.
-TEST_F(QtTextLayerTest, ANameIsShortenedOnlyWhereDrawingItSmallerIsNotEnough) {
+/// A name gives way to "…" wherever the text would not keep inside its bounds at its size, so that no text is
+/// drawn smaller for its name, and a name of any length is cut where a short one with the same start is. Only
+/// a line that is not a name, too wide for its bounds, makes the text smaller, and its name then stays whole.
+TEST_F(QtTextLayerTest, ANameGivesWayAndOnlyAWideNumberIsDrawnSmaller) {
     struct Case {
-        const char* text;
+        std::string name;
+        std::string number;
         double width;
-        const char* shown;
+        bool pops;
+        const char* shownName;
+        bool isSmaller;
     };
-    for (const Case& c : {Case{"余烬中的守望者\n1.03京", 300, "余烬中的守望者\n1.03京"},
-                          Case{"余烬中的守望者\n1.03京", 120, "余烬中的守望者\n1.03京"},
-                          Case{"余烬中的守望者\n1.03京", 60, "余烬中…\n1.03京"},
-                          Case{"余烬\n1234567.89京", 60, "余烬\n1234567.89京"}}) {
-        SCOPED_TRACE(fmt::format("{} in {}", c.text, c.width));
-        FloatingText text{c.text, "white", {100, 500}, 50};
-        text.name = std::string(c.text).substr(0, std::string(c.text).find('\n'));
+    const std::string guardian = "余烬中的守望者";
+    std::string endless;
+    while (endless.size() < 10'000 * guardian.size())
+        endless += guardian;
+    for (const Case& c :
+         {Case{guardian, "1.03京", 300, false, "余烬中的守望者", false},
+          Case{guardian, "1.03京", 120, false, "余烬中的守…", false},
+          Case{guardian, "1.03京", 60, false, "余烬…", false},
+          Case{guardian, "1.03京", 180, true, "余烬中的…", false},
+          Case{endless, "1.03京", 180, true, "余烬中的…", false},
+          Case{endless, "1.03京", 700, false,
+               "余烬中的守望者余烬中的守望者余烬中的守望者余烬中的守望者余烬中的守望者余烬中的…", false},
+          Case{"余烬\n中的", "1.03京", 300, false, "余烬…", false},
+          Case{"余烬", "1234567.89京", 60, false, "余烬", true}}) {
+        SCOPED_TRACE(fmt::format("{} characters in {}, popping {}", c.name.size() / 3, c.width, c.pops));
+        FloatingText text{c.name + "\n" + c.number, "white", {100, 500}, 50, c.pops};
+        text.name = c.name;
         text.bounds = {100 - c.width / 2, 400, c.width, 120};
         layer.Add(text);
-        Age(0);
-        const ShownText shown = layer.Extents().back();
-        EXPECT_EQ(shown.text, c.shown);
-        EXPECT_LE(shown.extent.width, c.width);
+        // The same with nothing to keep inside, for its size.
+        FloatingText free{std::string(c.shownName) + "\n" + c.number, "white", {100, 300}, 0, c.pops};
+        layer.Add(free);
+        Age(1);
+        const std::vector<ShownText> shown = layer.Extents();
+        const ShownText& kept = shown[shown.size() - 2];
+        EXPECT_EQ(kept.text, std::string(c.shownName) + "\n" + c.number);
+        EXPECT_LE(kept.extent.width, c.width);
+        if (c.isSmaller)
+            EXPECT_LT(kept.extent.height, shown.back().extent.height - 1);
+        else
+            EXPECT_NEAR(kept.extent.height, shown.back().extent.height, 0.01);
     }
 }
 
