@@ -13,6 +13,7 @@
 #include "heroes/HeroModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -67,11 +68,63 @@ std::vector<SkillModelItem> WithLevels(const SkillIDs& ids, int32_t round) {
     return skills;
 }
 
+constexpr int32_t FewestDropKills = 100;
+constexpr int32_t MostDropKills = 1899;
+constexpr double MeanDropThreshold = (FewestDropKills + MostDropKills) / 2.0;
+
 int32_t DrawDropThreshold() {
-    constexpr int32_t FewestKills = 100;
-    constexpr int32_t MostKills = 1899;
-    return Util::RangeRight(FewestKills, MostKills);
+    return Util::RangeRight(FewestDropKills, MostDropKills);
 }
+
+/// Past these, a drop only brings stones, whose sum needs no piece of its own. Far more than a kill at an
+/// ordinary bonus, or a whole absence, drops.
+constexpr int64_t RolledForStones = 100;
+/// The most pieces that one call rolls for the bag's free places: a bag that a save says is vast fills over
+/// several kills rather than in one.
+constexpr int64_t MostRolledForTheBag = 500;
+
+int64_t MostRolledDrops() {
+    const BagModel& bag = *Global::bagModel;
+    const bool isKept = ValueOrZero(Global::userModel->settingQuality, Define::QualityType::Suit);
+    const int64_t freePlaces = std::max<int64_t>(0, Util::GetBagGridCount() - std::ssize(bag.equipmentList));
+    return RolledForStones + (isKept ? std::min(freePlaces, MostRolledForTheBag) : 0);
+}
+
+/// The set rows of each slot that the round has opened, read once for all the drops of a call.
+class SetRows {
+public:
+    const std::vector<Equipment>& Of(Define::EquipmentType slot) {
+        auto found = rows.find(slot);
+        if (found == rows.end()) {
+            found =
+                rows.emplace(slot,
+                             Global::db->Query<Equipment>(
+                                 "select * from equipment where type = ? and suitID != 0 and minRound <= ?",
+                                 slot, Global::userModel->curRound))
+                    .first;
+        }
+        return found->second;
+    }
+
+    /// What a drop decomposes for on average. A slot with no rows drops nothing.
+    double MeanStones() {
+        double sum = 0;
+        for (const Define::EquipmentType slot : Define::EquipmentTypes) {
+            const std::vector<Equipment>& candidates = Of(slot);
+            double slotSum = 0;
+            for (Equipment piece : candidates) {
+                piece.InitPrepare();
+                slotSum += static_cast<double>(Util::QueryRecycle(piece));
+            }
+            if (!candidates.empty())
+                sum += slotSum / static_cast<double>(candidates.size());
+        }
+        return sum / static_cast<double>(Define::EquipmentTypes.size());
+    }
+
+private:
+    std::map<Define::EquipmentType, std::vector<Equipment>> rows;
+};
 
 /// From a late round on the lead has a second skill, whose cap rises with every round.
 void GrantGrowSkill(Hero& lead, int32_t round) {
@@ -235,8 +288,8 @@ void BossModel::NewRound() {
     processBossID = FirstBoss;
 }
 
-std::vector<Equipment> BossModel::BossDrop(const Boss& boss, int32_t times) const {
-    std::vector<Equipment> drops;
+SetDrops BossModel::BossDrop(const Boss& boss, int32_t times) const {
+    SetDrops drops;
     if (times == 0 || boss.id == FirstBoss)
         return drops;
 
@@ -244,18 +297,31 @@ std::vector<Equipment> BossModel::BossDrop(const Boss& boss, int32_t times) cons
     if (bag.dropRand == 0)
         bag.dropRand = DrawDropThreshold();
     bag.dropFactor += times + Global::dropMultiple.Get() * 0.01 * times;
-    while (bag.dropFactor > bag.dropRand) {
+    SetRows rows;
+    // A slot without rows uses up its threshold too, so the draws are counted rather than the pieces.
+    for (int64_t draws = MostRolledDrops(); bag.dropFactor > bag.dropRand && draws > 0; --draws) {
         const Define::EquipmentType slot = Define::EquipmentTypes[Util::RandomIndex(Define::EquipmentTypes)];
-        std::vector<Equipment> pieces = Global::db->Query<Equipment>(
-            "select * from equipment where type = ? and suitID != 0 and minRound <= ?", slot,
-            Global::userModel->curRound);
-        for (Equipment& piece : Util::RandomTake(pieces, 1)) {
+        const std::vector<Equipment>& candidates = rows.Of(slot);
+        if (!candidates.empty()) {
+            Equipment piece = candidates[static_cast<size_t>(Util::RandomIndex(candidates))];
             piece.InitProps();
-            drops.push_back(std::move(piece));
+            drops.pieces.push_back(std::move(piece));
         }
         bag.dropFactor = std::max(0.0, bag.dropFactor - bag.dropRand);
         bag.dropRand = DrawDropThreshold();
     }
+    if (bag.dropFactor <= bag.dropRand)
+        return drops;
+
+    // The rest are counted: the one that is due, and one for each threshold of the average size that fits
+    // in what is left over.
+    const double past = bag.dropFactor - bag.dropRand;
+    const double further = std::floor(past / MeanDropThreshold);
+    drops.countedPieces = Saturate<int64_t>(1 + further);
+    drops.countedStones =
+        Saturate<int64_t>(std::floor(rows.MeanStones() * static_cast<double>(drops.countedPieces)));
+    bag.dropFactor = past - further * MeanDropThreshold;
+    bag.dropRand = DrawDropThreshold();
     return drops;
 }
 

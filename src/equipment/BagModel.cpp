@@ -105,6 +105,18 @@ void BagModel::PickItem(const std::vector<Equipment>& equips, bool isShowSellInf
     }
 }
 
+void BagModel::PickDrops(const SetDrops& drops, bool isShowSellInfo) {
+    PickItem(drops.pieces, isShowSellInfo);
+    if (drops.countedPieces == 0)
+        return;
+    AddResource(ResourceType::QiangHuaShi, drops.countedStones);
+    if (isShowSellInfo) {
+        Util::ShowFloatMsgInQueue(fmt::format("自动分解{}件套装获得<color=red>{}</color>强化石",
+                                              Util::ToChinaNumber(drops.countedPieces),
+                                              Util::ToChinaNumber(drops.countedStones)));
+    }
+}
+
 int64_t BagModel::Amount(ResourceType type) const {
     const auto amount = resourceStore2.find(type);
     return amount == resourceStore2.end() ? 0 : amount->second.Get();
