@@ -76,18 +76,21 @@ int32_t DrawDropThreshold() {
     return Util::RangeRight(FewestDropKills, MostDropKills);
 }
 
-/// Past these, a drop only brings stones, whose sum needs no piece of its own. Far more than a kill at an
-/// ordinary bonus, or a whole absence, drops.
-constexpr int64_t RolledForStones = 100;
+// Past the bag's free places a drop only brings stones, whose sum needs no piece of its own. A few are still
+// rolled one by one, far more than an ordinary bonus makes: it drops a piece in tens or hundreds of kills,
+// and a whole absence at one brings a few hundred at most.
+constexpr int64_t RolledForStonesEachKill = 4;
+constexpr int64_t MostRolledForStones = 1000;
 /// The most pieces that one call rolls for the bag's free places: a bag that a save says is vast fills over
 /// several kills rather than in one.
 constexpr int64_t MostRolledForTheBag = 500;
 
-int64_t MostRolledDrops() {
+int64_t MostRolledDrops(int32_t times) {
     const BagModel& bag = *Global::bagModel;
     const bool isKept = ValueOrZero(Global::userModel->settingQuality, Define::QualityType::Suit);
     const int64_t freePlaces = std::max<int64_t>(0, Util::GetBagGridCount() - std::ssize(bag.equipmentList));
-    return RolledForStones + (isKept ? std::min(freePlaces, MostRolledForTheBag) : 0);
+    const int64_t forStones = std::min(RolledForStonesEachKill * std::max(times, 1), MostRolledForStones);
+    return forStones + (isKept ? std::min(freePlaces, MostRolledForTheBag) : 0);
 }
 
 /// The set rows of each slot that the round has opened, read once for all the drops of a call.
@@ -299,7 +302,7 @@ SetDrops BossModel::BossDrop(const Boss& boss, int32_t times) const {
     bag.dropFactor += times + Global::dropMultiple.Get() * 0.01 * times;
     SetRows rows;
     // A slot without rows uses up its threshold too, so the draws are counted rather than the pieces.
-    for (int64_t draws = MostRolledDrops(); bag.dropFactor > bag.dropRand && draws > 0; --draws) {
+    for (int64_t draws = MostRolledDrops(times); bag.dropFactor > bag.dropRand && draws > 0; --draws) {
         const Define::EquipmentType slot = Define::EquipmentTypes[Util::RandomIndex(Define::EquipmentTypes)];
         const std::vector<Equipment>& candidates = rows.Of(slot);
         if (!candidates.empty()) {

@@ -68,7 +68,7 @@ public:
     void RespawnRewardedBoss();
 
     /// The set pieces that `times` kills of the boss drop, for BagModel::PickDrops. However great the
-    /// bonus, no more than the bag's free places and a few more are rolled one by one.
+    /// bonus, no more than the bag's free places and a few more for each kill are rolled one by one.
     SetDrops BossDrop(const Boss& boss, int32_t times) const;
 
     /// Throws std::runtime_error for a state that could not be played.

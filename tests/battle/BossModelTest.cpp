@@ -157,8 +157,7 @@ TEST_F(BossModelTest, AHugeBonusRollsNoMoreThanTheBagCanTakeAndCountsTheRest) {
         int32_t bagItems;
         size_t rolled;
     };
-    for (const Case& c :
-         {Case{false, 0, 100}, Case{true, 20, 130}, Case{true, 50, 100}, Case{true, 0, 150}}) {
+    for (const Case& c : {Case{false, 0, 4}, Case{true, 20, 34}, Case{true, 50, 4}, Case{true, 0, 54}}) {
         SCOPED_TRACE(testing::Message() << c.isSuitKept << " " << c.bagItems);
         User().settingQuality[Define::QualityType::Suit] = c.isSuitKept;
         Bag().equipmentList.assign(static_cast<size_t>(c.bagItems), rows.front());
@@ -176,9 +175,9 @@ TEST_F(BossModelTest, AHugeBonusRollsNoMoreThanTheBagCanTakeAndCountsTheRest) {
         EXPECT_GE(Bag().dropRand, 100);
     }
 
-    // A whole absence at that bonus costs no more.
+    // A whole absence at that bonus rolls a thousand more at the most.
     const SetDrops absence = Bosses().BossDrop(CurrentBoss(), 12'000);
-    EXPECT_EQ(absence.pieces.size(), 150u);
+    EXPECT_EQ(absence.pieces.size(), 1050u);
     EXPECT_NEAR(static_cast<double>(absence.countedPieces), 12'000 * perKill / 999.5,
                 12'000 * perKill / 999.5 * 0.01);
 }
