@@ -93,40 +93,43 @@ int64_t MostRolledDrops(int32_t times) {
     return forStones + (isKept ? std::min(freePlaces, MostRolledForTheBag) : 0);
 }
 
-/// The set rows of each slot that the round has opened, read once for all the drops of a call.
+/// The set rows of each slot that the round being fought has opened, and what a drop among them decomposes
+/// for on average. The game data never changes, so they are read again only for another round.
 class SetRows {
 public:
-    const std::vector<Equipment>& Of(Define::EquipmentType slot) {
-        auto found = rows.find(slot);
-        if (found == rows.end()) {
-            found =
-                rows.emplace(slot,
-                             Global::db->Query<Equipment>(
-                                 "select * from equipment where type = ? and suitID != 0 and minRound <= ?",
-                                 slot, Global::userModel->curRound))
-                    .first;
-        }
-        return found->second;
+    static SetRows& Of(int32_t round) {
+        static SetRows cached;
+        if (cached.round != round || cached.db != Global::db.get())
+            cached = SetRows(round);
+        return cached;
     }
 
-    /// What a drop decomposes for on average. A slot with no rows drops nothing.
-    double MeanStones() {
+    const std::vector<Equipment>& InSlot(Define::EquipmentType slot) const { return rows.at(slot); }
+    double MeanStones() const { return meanStones; }
+
+private:
+    SetRows() = default;
+    explicit SetRows(int32_t setRound) : round(setRound), db(Global::db.get()) {
         double sum = 0;
         for (const Define::EquipmentType slot : Define::EquipmentTypes) {
-            const std::vector<Equipment>& candidates = Of(slot);
+            const std::vector<Equipment>& candidates = rows[slot] = Global::db->Query<Equipment>(
+                "select * from equipment where type = ? and suitID != 0 and minRound <= ?", slot, round);
             double slotSum = 0;
             for (Equipment piece : candidates) {
                 piece.InitPrepare();
                 slotSum += static_cast<double>(Util::QueryRecycle(piece));
             }
+            // A slot with no rows drops nothing.
             if (!candidates.empty())
                 sum += slotSum / static_cast<double>(candidates.size());
         }
-        return sum / static_cast<double>(Define::EquipmentTypes.size());
+        meanStones = sum / static_cast<double>(Define::EquipmentTypes.size());
     }
 
-private:
+    int32_t round = -1;
+    const SqliteService* db = nullptr;
     std::map<Define::EquipmentType, std::vector<Equipment>> rows;
+    double meanStones = 0;
 };
 
 /// From a late round on the lead has a second skill, whose cap rises with every round.
@@ -300,13 +303,13 @@ SetDrops BossModel::BossDrop(const Boss& boss, int32_t times) const {
     if (bag.dropRand == 0)
         bag.dropRand = DrawDropThreshold();
     bag.dropFactor += times + Global::dropMultiple.Get() * 0.01 * times;
-    SetRows rows;
+    const SetRows& rows = SetRows::Of(Global::userModel->curRound);
     // A slot without rows uses up its threshold too, so the draws are counted rather than the pieces.
     for (int64_t draws = MostRolledDrops(times); bag.dropFactor > bag.dropRand && draws > 0; --draws) {
         const Define::EquipmentType slot = Define::EquipmentTypes[Util::RandomIndex(Define::EquipmentTypes)];
-        const std::vector<Equipment>& candidates = rows.Of(slot);
+        const std::vector<Equipment>& candidates = rows.InSlot(slot);
         if (!candidates.empty()) {
-            Equipment piece = candidates[static_cast<size_t>(Util::RandomIndex(candidates))];
+            Equipment piece = candidates[static_cast<size_t>(Util::RandomIndex(candidates))].Another();
             piece.InitProps();
             drops.pieces.push_back(std::move(piece));
         }

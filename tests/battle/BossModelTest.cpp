@@ -178,6 +178,11 @@ TEST_F(BossModelTest, AHugeBonusRollsNoMoreThanTheBagCanTakeAndCountsTheRest) {
     // A whole absence at that bonus rolls a thousand more at the most.
     const SetDrops absence = Bosses().BossDrop(CurrentBoss(), 12'000);
     EXPECT_EQ(absence.pieces.size(), 1050u);
+    // Each is an item of its own, even when two come from the same row.
+    std::set<ItemSerial> serials;
+    for (const Equipment& piece : absence.pieces)
+        serials.insert(piece.serial);
+    EXPECT_EQ(serials.size(), absence.pieces.size());
     EXPECT_NEAR(static_cast<double>(absence.countedPieces), 12'000 * perKill / 999.5,
                 12'000 * perKill / 999.5 * 0.01);
 }
