@@ -224,7 +224,7 @@ void BagModel::Serialize(Archive& archive) {
 void BagModel::Validate() const {
     for (const Equipment& equip : equipmentList)
         equip.Validate();
-    // The next kill pays it out a few hundred at a time.
+    // The next kill pays it out, and counts the pieces that it does not roll.
     constexpr double MostDropFactor = 1e6;
     Require(dropFactor <= MostDropFactor, "too many set pieces are due");
     Require(dropFactor >= 0 && dropRand >= 0, "the set drops are in an impossible state");
