@@ -173,7 +173,7 @@ void Battle::BossDead() {
     }
     if (user.isAutoNextBoss)
         model.NextBoss();
-    Global::bagModel->PickItem(model.BossDrop(boss, 1), user.isShowAutoSellInfo);
+    Global::bagModel->PickDrops(model.BossDrop(boss, 1), user.isShowAutoSellInfo);
     bossFlushTime += Define::BossReflushTime;
 
     const int32_t fightSeconds = std::max(1, Saturate<int32_t>(boss.maxTimeLine - boss.timeline));

@@ -13,6 +13,7 @@
 #include "heroes/HeroModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -67,11 +68,69 @@ std::vector<SkillModelItem> WithLevels(const SkillIDs& ids, int32_t round) {
     return skills;
 }
 
+constexpr int32_t FewestDropKills = 100;
+constexpr int32_t MostDropKills = 1899;
+constexpr double MeanDropThreshold = (FewestDropKills + MostDropKills) / 2.0;
+
 int32_t DrawDropThreshold() {
-    constexpr int32_t FewestKills = 100;
-    constexpr int32_t MostKills = 1899;
-    return Util::RangeRight(FewestKills, MostKills);
+    return Util::RangeRight(FewestDropKills, MostDropKills);
 }
+
+// Past the bag's free places a drop only brings stones, whose sum needs no piece of its own. A few are still
+// rolled one by one, far more than an ordinary bonus makes: it drops a piece in tens or hundreds of kills,
+// and a whole absence at one brings a few hundred at most.
+constexpr int64_t RolledForStonesEachKill = 4;
+constexpr int64_t MostRolledForStones = 1000;
+/// The most pieces that one call rolls for the bag's free places: a bag that a save says is vast fills over
+/// several kills rather than in one.
+constexpr int64_t MostRolledForTheBag = 500;
+
+int64_t MostRolledDrops(int32_t times) {
+    const BagModel& bag = *Global::bagModel;
+    const bool isKept = ValueOrZero(Global::userModel->settingQuality, Define::QualityType::Suit);
+    const int64_t freePlaces = std::max<int64_t>(0, Util::GetBagGridCount() - std::ssize(bag.equipmentList));
+    const int64_t forStones = std::min(RolledForStonesEachKill * std::max(times, 1), MostRolledForStones);
+    return forStones + (isKept ? std::min(freePlaces, MostRolledForTheBag) : 0);
+}
+
+/// The set rows of each slot that the round being fought has opened, and what a drop among them decomposes
+/// for on average. The game data never changes, so they are read again only for another round.
+class SetRows {
+public:
+    static SetRows& Of(int32_t round) {
+        static SetRows cached;
+        if (cached.round != round || cached.db != Global::db.get())
+            cached = SetRows(round);
+        return cached;
+    }
+
+    const std::vector<Equipment>& InSlot(Define::EquipmentType slot) const { return rows.at(slot); }
+    double MeanStones() const { return meanStones; }
+
+private:
+    SetRows() = default;
+    explicit SetRows(int32_t setRound) : round(setRound), db(Global::db.get()) {
+        double sum = 0;
+        for (const Define::EquipmentType slot : Define::EquipmentTypes) {
+            const std::vector<Equipment>& candidates = rows[slot] = Global::db->Query<Equipment>(
+                "select * from equipment where type = ? and suitID != 0 and minRound <= ?", slot, round);
+            double slotSum = 0;
+            for (Equipment piece : candidates) {
+                piece.InitPrepare();
+                slotSum += static_cast<double>(Util::QueryRecycle(piece));
+            }
+            // A slot with no rows drops nothing.
+            if (!candidates.empty())
+                sum += slotSum / static_cast<double>(candidates.size());
+        }
+        meanStones = sum / static_cast<double>(Define::EquipmentTypes.size());
+    }
+
+    int32_t round = -1;
+    const SqliteService* db = nullptr;
+    std::map<Define::EquipmentType, std::vector<Equipment>> rows;
+    double meanStones = 0;
+};
 
 /// From a late round on the lead has a second skill, whose cap rises with every round.
 void GrantGrowSkill(Hero& lead, int32_t round) {
@@ -235,8 +294,8 @@ void BossModel::NewRound() {
     processBossID = FirstBoss;
 }
 
-std::vector<Equipment> BossModel::BossDrop(const Boss& boss, int32_t times) const {
-    std::vector<Equipment> drops;
+SetDrops BossModel::BossDrop(const Boss& boss, int32_t times) const {
+    SetDrops drops;
     if (times == 0 || boss.id == FirstBoss)
         return drops;
 
@@ -244,18 +303,31 @@ std::vector<Equipment> BossModel::BossDrop(const Boss& boss, int32_t times) cons
     if (bag.dropRand == 0)
         bag.dropRand = DrawDropThreshold();
     bag.dropFactor += times + Global::dropMultiple.Get() * 0.01 * times;
-    while (bag.dropFactor > bag.dropRand) {
+    const SetRows& rows = SetRows::Of(Global::userModel->curRound);
+    // A slot without rows uses up its threshold too, so the draws are counted rather than the pieces.
+    for (int64_t draws = MostRolledDrops(times); bag.dropFactor > bag.dropRand && draws > 0; --draws) {
         const Define::EquipmentType slot = Define::EquipmentTypes[Util::RandomIndex(Define::EquipmentTypes)];
-        std::vector<Equipment> pieces = Global::db->Query<Equipment>(
-            "select * from equipment where type = ? and suitID != 0 and minRound <= ?", slot,
-            Global::userModel->curRound);
-        for (Equipment& piece : Util::RandomTake(pieces, 1)) {
+        const std::vector<Equipment>& candidates = rows.InSlot(slot);
+        if (!candidates.empty()) {
+            Equipment piece = candidates[static_cast<size_t>(Util::RandomIndex(candidates))].Another();
             piece.InitProps();
-            drops.push_back(std::move(piece));
+            drops.pieces.push_back(std::move(piece));
         }
         bag.dropFactor = std::max(0.0, bag.dropFactor - bag.dropRand);
         bag.dropRand = DrawDropThreshold();
     }
+    if (bag.dropFactor <= bag.dropRand)
+        return drops;
+
+    // The rest are counted: the one that is due, and one for each threshold of the average size that fits
+    // in what is left over.
+    const double past = bag.dropFactor - bag.dropRand;
+    const double further = std::floor(past / MeanDropThreshold);
+    drops.countedPieces = Saturate<int64_t>(1 + further);
+    drops.countedStones =
+        Saturate<int64_t>(std::floor(rows.MeanStones() * static_cast<double>(drops.countedPieces)));
+    bag.dropFactor = past - further * MeanDropThreshold;
+    bag.dropRand = DrawDropThreshold();
     return drops;
 }
 

@@ -2,12 +2,19 @@
 
 #include "battle/Boss.h"
 #include "core/Define.h"
+#include "equipment/Equipment.h"
 
 #include <map>
 #include <optional>
 #include <vector>
 
-class Equipment;
+/// What kills of a boss drop. Past what the player could keep, pieces are counted rather than rolled, and
+/// each of them decomposes for what a set piece of the round gives on average.
+struct SetDrops {
+    std::vector<Equipment> pieces; // rolled, in the order they dropped
+    int64_t countedPieces = 0;
+    int64_t countedStones = 0;
+};
 
 /// What a refresh does to the skills of the boss that was being fought: it keeps half of them and draws the
 /// other half anew, and the halves change places for the next refresh.
@@ -60,8 +67,9 @@ public:
     /// have been given.
     void RespawnRewardedBoss();
 
-    /// The set pieces that `times` kills of the boss drop, for BagModel::PickItem.
-    std::vector<Equipment> BossDrop(const Boss& boss, int32_t times) const;
+    /// The set pieces that `times` kills of the boss drop, for BagModel::PickDrops. However great the
+    /// bonus, no more than the bag's free places and a few more for each kill are rolled one by one.
+    SetDrops BossDrop(const Boss& boss, int32_t times) const;
 
     /// Throws std::runtime_error for a state that could not be played.
     void Validate() const;

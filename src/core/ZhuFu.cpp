@@ -14,7 +14,7 @@ using Define::PropType;
 
 int32_t CostOfNextLevel(ZhuFuType type, int32_t level) {
     const int32_t surcharge = type == ZhuFuType::ShiKongBaoHu ? 5 : 2;
-    return level + static_cast<int32_t>(std::pow(1.1, level)) + surcharge;
+    return Saturate<int32_t>(level + int64_t{Saturate<int32_t>(std::pow(1.1, level))} + surcharge);
 }
 
 class ZhuFuBase : public IZhuFu {
@@ -127,9 +127,10 @@ ZhuFuTable NewBlessings() {
 }
 
 int32_t ShenDianUtil::GetTotalConsume(ZhuFuType type, int32_t level) {
+    // A saved level may be far past the last, and the sum reaches the limit within a few hundred levels.
     int32_t total = 0;
-    for (int32_t from = 0; from < level; ++from)
-        total += CostOfNextLevel(type, from);
+    for (int32_t from = 0; from < level && total < std::numeric_limits<int32_t>::max(); ++from)
+        total = SaturatingAdd(total, CostOfNextLevel(type, from));
     return total;
 }
 

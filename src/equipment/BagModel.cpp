@@ -105,6 +105,18 @@ void BagModel::PickItem(const std::vector<Equipment>& equips, bool isShowSellInf
     }
 }
 
+void BagModel::PickDrops(const SetDrops& drops, bool isShowSellInfo) {
+    PickItem(drops.pieces, isShowSellInfo);
+    if (drops.countedPieces == 0)
+        return;
+    AddResource(ResourceType::QiangHuaShi, drops.countedStones);
+    if (isShowSellInfo) {
+        Util::ShowFloatMsgInQueue(fmt::format("自动分解{}件套装获得<color=red>{}</color>强化石",
+                                              Util::ToChinaNumber(drops.countedPieces),
+                                              Util::ToChinaNumber(drops.countedStones)));
+    }
+}
+
 int64_t BagModel::Amount(ResourceType type) const {
     const auto amount = resourceStore2.find(type);
     return amount == resourceStore2.end() ? 0 : amount->second.Get();
@@ -212,7 +224,7 @@ void BagModel::Serialize(Archive& archive) {
 void BagModel::Validate() const {
     for (const Equipment& equip : equipmentList)
         equip.Validate();
-    // The next kill pays it out a few hundred at a time.
+    // The next kill pays it out, and counts the pieces that it does not roll.
     constexpr double MostDropFactor = 1e6;
     Require(dropFactor <= MostDropFactor, "too many set pieces are due");
     Require(dropFactor >= 0 && dropRand >= 0, "the set drops are in an impossible state");

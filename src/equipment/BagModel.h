@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+struct SetDrops;
+
 /// The items that no hero wears, the five counted resources, and the search that fills both. Saved under
 /// "bag".
 class BagModel {
@@ -31,6 +33,8 @@ public:
     int64_t SellItem(const Equipment& equip);
     /// Keeps the finds that the player wants and has room for, and decomposes the others.
     void PickItem(const std::vector<Equipment>& equips, bool isShowSellInfo);
+    /// Picks the rolled pieces, and decomposes the counted ones with a single toast for all of them.
+    void PickDrops(const SetDrops& drops, bool isShowSellInfo);
 
     int64_t Amount(Define::ResourceType type) const;
     bool ResIsEnough(Define::ResourceType type, int64_t num) const { return Amount(type) >= num; }

@@ -60,6 +60,12 @@ public:
 
     /// Not saved. A copy keeps it, and so stands for the same item.
     ItemSerial serial = NextSerial();
+    /// A copy that is an item of its own, as the row read again would be.
+    Equipment Another() const {
+        Equipment copy = *this;
+        copy.serial = NextSerial();
+        return copy;
+    }
 
     int32_t id = 0; // of its row
     int32_t level = 0;

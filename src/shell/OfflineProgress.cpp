@@ -144,7 +144,9 @@ void FarmBoss(const BigInt& dps, int32_t seconds, Haul& haul) {
     if (times == 0)
         return;
 
-    haul.addEquipToMap(Global::bossModel->BossDrop(boss, times));
+    SetDrops drops = Global::bossModel->BossDrop(boss, times);
+    haul.addEquipToMap(std::move(drops.pieces));
+    haul.soldQiangHuaShi = SaturatingAdd(haul.soldQiangHuaShi, drops.countedStones);
     BagModel& bag = *Global::bagModel;
     const int32_t fightSeconds = std::min(Define::BaseTimeline, seconds / times);
     for (int32_t kill = 0; kill < times; ++kill) {

@@ -3,6 +3,8 @@
 #include "platform/ui/Stage.h"
 #include "platform/ui/Tween.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,8 +21,16 @@ constexpr float AgeSlack = 0.05f;
 
 void FloatMsg::Show(const std::string& content) {
     // Never ahead of those that wait already.
-    if (!msgQueue.empty() || !TryShow(content))
-        msgQueue.push_back(content);
+    if (!msgQueue.empty() || skipped > 0 || !TryShow(content))
+        Enqueue(content);
+}
+
+void FloatMsg::Enqueue(std::string content) {
+    if (msgQueue.size() >= MostWaiting) {
+        msgQueue.pop_front();
+        ++skipped;
+    }
+    msgQueue.push_back(std::move(content));
 }
 
 bool FloatMsg::TryShow(const std::string& content) {
@@ -103,8 +113,12 @@ void FloatMsg::Update(float deltaTime) {
 }
 
 void FloatMsg::FixedUpdate(float deltaTime) {
-    if (msgQueue.empty() || !inverval.Reaches(deltaTime))
+    if ((msgQueue.empty() && skipped == 0) || !inverval.Reaches(deltaTime))
         return;
-    if (TryShow(msgQueue.front()))
+    if (skipped > 0) {
+        if (TryShow(fmt::format("另有{}条消息未显示", skipped)))
+            skipped = 0;
+    } else if (TryShow(msgQueue.front())) {
         msgQueue.pop_front();
+    }
 }

@@ -10,10 +10,16 @@
 /// shown close together stack in the order they came: a new one starts as near the middle as it can below the
 /// one before it without ever touching one that is still rising, and joins the queue while the screen has no
 /// such place or other toasts wait there already.
+///
+/// A burst of thousands would take hours to show one by one, so only the latest few wait: those that they
+/// push out are counted, and one toast that tells how many stands in their place, ahead of the others.
 class FloatMsg final : public Component {
 public:
+    /// Some ten seconds of toasts, which rise as many at once as the screen has room for.
+    static constexpr size_t MostWaiting = 12;
+
     void Show(const std::string& content);
-    void Enqueue(std::string content) { msgQueue.push_back(std::move(content)); }
+    void Enqueue(std::string content);
 
 private:
     struct Rising {
@@ -33,6 +39,8 @@ private:
     std::optional<double> FindStart(double height, double rise) const;
 
     std::deque<std::string> msgQueue;
+    /// Toasts pushed out of the queue since the last count of them was shown.
+    int64_t skipped = 0;
     Interval inverval{0.2f};
     std::vector<Rising> rising;
 };

@@ -1,5 +1,7 @@
 #include "BattleTest.h"
 
+#include "core/SqliteService.h"
+
 #include <gmock/gmock.h>
 
 #include <set>
@@ -119,17 +121,86 @@ TEST_F(BossModelTest, AFirstVictoryFindsAWeaponAndFromRoundTwentyGrowsTheLead) {
 
 TEST_F(BossModelTest, SetPiecesDropWhenTheKillsPassTheThreshold) {
     Reach(50, 2);
-    EXPECT_TRUE(Bosses().BossDrop(Bosses().NewBoss(1, 50), 100'000).empty());
+    EXPECT_TRUE(Bosses().BossDrop(Bosses().NewBoss(1, 50), 100'000).pieces.empty());
     EXPECT_EQ(Bag().dropFactor, 0);
 
     Bag().dropRand = 150;
     Global::dropMultiple = 50;
-    EXPECT_TRUE(Bosses().BossDrop(CurrentBoss(), 100).empty());
-    const std::vector<Equipment> drops = Bosses().BossDrop(CurrentBoss(), 1);
+    EXPECT_TRUE(Bosses().BossDrop(CurrentBoss(), 100).pieces.empty());
+    const std::vector<Equipment> drops = Bosses().BossDrop(CurrentBoss(), 1).pieces;
     ASSERT_EQ(drops.size(), 1u);
     EXPECT_EQ(drops[0].qualityLevel, Define::QualityType::Suit);
     EXPECT_EQ(Bag().dropFactor, 1.5);
-    EXPECT_GE(Bosses().BossDrop(CurrentBoss(), 19'000).size(), 15u);
+    const SetDrops many = Bosses().BossDrop(CurrentBoss(), 19'000);
+    EXPECT_GE(many.pieces.size(), 15u);
+    EXPECT_EQ(many.countedPieces, 0);
+}
+
+/// At the largest bonus a kill is worth some twenty thousand pieces. Those that the bag can take and a
+/// hundred more are rolled; the rest are counted and pay the stones that they would have decomposed for.
+TEST_F(BossModelTest, AHugeBonusRollsNoMoreThanTheBagCanTakeAndCountsTheRest) {
+    Reach(50, 2);
+    Global::dropMultiple = INT32_MAX;
+    const double perKill = 1 + INT32_MAX * 0.01;
+    const std::vector<Equipment> rows =
+        Global::db->Query<Equipment>("select * from equipment where suitID != 0 and minRound <= 50");
+    int64_t cheapest = INT64_MAX;
+    int64_t dearest = 0;
+    for (Equipment row : rows) {
+        row.InitPrepare();
+        cheapest = std::min(cheapest, Util::QueryRecycle(row));
+        dearest = std::max(dearest, Util::QueryRecycle(row));
+    }
+
+    struct Case {
+        bool isSuitKept;
+        int32_t bagItems;
+        size_t rolled;
+    };
+    for (const Case& c : {Case{false, 0, 4}, Case{true, 20, 34}, Case{true, 50, 4}, Case{true, 0, 54}}) {
+        SCOPED_TRACE(testing::Message() << c.isSuitKept << " " << c.bagItems);
+        User().settingQuality[Define::QualityType::Suit] = c.isSuitKept;
+        Bag().equipmentList.assign(static_cast<size_t>(c.bagItems), rows.front());
+        Bag().dropFactor = 0;
+        Bag().dropRand = 1000;
+
+        const SetDrops drops = Bosses().BossDrop(CurrentBoss(), 1);
+        EXPECT_EQ(drops.pieces.size(), c.rolled);
+        // Every threshold is 999.5 on average.
+        const double total = static_cast<double>(drops.pieces.size() + drops.countedPieces);
+        EXPECT_NEAR(total, perKill / 999.5, perKill / 999.5 * 0.02);
+        EXPECT_GE(drops.countedStones, cheapest * drops.countedPieces);
+        EXPECT_LE(drops.countedStones, dearest * drops.countedPieces);
+        EXPECT_LT(Bag().dropFactor, 999.5);
+        EXPECT_GE(Bag().dropRand, 100);
+    }
+
+    // A whole absence at that bonus rolls a thousand more at the most.
+    const SetDrops absence = Bosses().BossDrop(CurrentBoss(), 12'000);
+    EXPECT_EQ(absence.pieces.size(), 1050u);
+    // Each is an item of its own, even when two come from the same row.
+    std::set<ItemSerial> serials;
+    for (const Equipment& piece : absence.pieces)
+        serials.insert(piece.serial);
+    EXPECT_EQ(serials.size(), absence.pieces.size());
+    EXPECT_NEAR(static_cast<double>(absence.countedPieces), 12'000 * perKill / 999.5,
+                12'000 * perKill / 999.5 * 0.01);
+}
+
+TEST_F(BossModelTest, CountedPiecesPayTheirStonesWithOneToast) {
+    Reach(50, 2);
+    const int64_t before = Bag().Amount(Define::ResourceType::QiangHuaShi);
+    SetDrops drops;
+    drops.countedPieces = 21'000;
+    drops.countedStones = 123'456'789;
+    Bag().PickDrops(drops, true);
+    EXPECT_EQ(Bag().Amount(Define::ResourceType::QiangHuaShi), before + 123'456'789);
+    EXPECT_EQ(prompts->toasts,
+              (std::vector<std::string>{"自动分解2.1万件套装获得<color=red>1.23亿</color>强化石"}));
+
+    Bag().PickDrops(drops, false);
+    EXPECT_EQ(Bag().Amount(Define::ResourceType::QiangHuaShi), before + 2 * 123'456'789);
+    EXPECT_EQ(prompts->toasts.size(), 1u);
 }
 
 TEST_F(BossModelTest, AStateThatCouldNotBePlayedIsRejected) {

@@ -41,6 +41,9 @@ TEST_F(ZhuFuTest, NamesDescribesAndPricesEachLevel) {
     }
     EXPECT_EQ(ShenDianUtil::GetTotalConsume(LiShenZhuFu, 60), 4898);
     EXPECT_EQ(ShenDianUtil::GetTotalConsume(ShiKongBaoHu, 75), 15824);
+    // A save may hold any level: the sum stops at the limit, as soon as it reaches it.
+    EXPECT_EQ(ShenDianUtil::GetTotalConsume(ShiKongBaoHu, 300), INT32_MAX);
+    EXPECT_EQ(ShenDianUtil::GetTotalConsume(ShiKongBaoHu, INT32_MAX), INT32_MAX);
 }
 
 TEST_F(ZhuFuTest, EachRaisesItsOwnBonusFromLevelOneOn) {

@@ -1,6 +1,7 @@
 #include "core/Prompter.h"
 #include "platform/ui/Stage.h"
 #include "support/ui/GameScreenTest.h"
+#include "widgets/FloatMsg.h"
 
 #include <fmt/format.h>
 
@@ -12,6 +13,7 @@ protected:
         Node toast;
         double firstY;
         double lastY;
+        std::string text;
     };
 
     /// Follows every toast on the screen for `seconds`, and fails on any two that overlap at any moment.
@@ -27,7 +29,7 @@ protected:
                 shown.push_back(rect);
                 const auto known = std::ranges::find(seen, toast, &Seen::toast);
                 if (known == seen.end())
-                    seen.push_back({toast, rect.y, rect.y});
+                    seen.push_back({toast, rect.y, rect.y, toast.Find<Label>("Text").GetText("text")});
                 else
                     known->lastY = rect.y;
             }
@@ -125,6 +127,34 @@ TEST_F(ToastsTest, ToastsStackInTheOrderTheyCame) {
                                                       "排队二", "排队三", "马上显示"}));
         EXPECT_EQ(misordered, "");
     }
+}
+
+/// A burst of thousands shows as the latest few, after one toast that counts the others, and is over in
+/// seconds.
+TEST_F(ToastsTest, ABurstShowsItsLastFewAfterACountOfTheRest) {
+    StartFromSave();
+    constexpr int Burst = 5000;
+    for (int toast = 0; toast < Burst; ++toast)
+        Util::ShowFloatMsgInQueue(fmt::format("第{}条", toast));
+    Util::ShowFloatMsg("马上显示");
+    WatchToasts(1);
+    Shot("toasts-burst");
+    // As many toasts as fit on the screen rise at once, for three seconds each.
+    WatchToasts(14);
+    EXPECT_EQ(overlap, "");
+    EXPECT_TRUE(std::ranges::none_of(FindInScene("UI/FloatArea").Children(),
+                                     [](const Node& toast) { return toast.IsShown(); }));
+
+    std::vector<std::string> texts;
+    for (const Seen& toast : seen)
+        texts.push_back(toast.text);
+    // The toast shown at once waits behind the burst, and pushes out one more.
+    constexpr int Kept = static_cast<int>(FloatMsg::MostWaiting);
+    std::vector<std::string> expected = {fmt::format("另有{}条消息未显示", Burst + 1 - Kept)};
+    for (int toast = Burst - Kept + 1; toast < Burst; ++toast)
+        expected.push_back(fmt::format("第{}条", toast));
+    expected.push_back("马上显示");
+    EXPECT_EQ(texts, expected);
 }
 
 } // namespace

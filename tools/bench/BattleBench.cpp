@@ -2,6 +2,7 @@
 #include "battle/BossModel.h"
 #include "core/Global.h"
 #include "core/UserModel.h"
+#include "equipment/BagModel.h"
 #include "heroes/HeroModel.h"
 #include "platform/ui/Stage.h"
 #include "support/LateGame.h"
@@ -69,6 +70,30 @@ void BattleStep(benchmark::State& state) {
     state.counters["timesRealTime"] = {FixedDeltaTime, benchmark::Counter::kIsIterationInvariantRate};
 }
 BENCHMARK(BattleStep)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+/// A kill and the next boss's spawn, with every drop-finding skill of the party at the level given: 20, as a
+/// player has it, or the largest, whose bonus makes some twenty thousand set pieces a kill. The bag is full
+/// after the first kills, so that every piece is decomposed.
+void BossKill(benchmark::State& state) {
+    TestMachine machine;
+    const TestGame game(machine);
+    MakeLateGame({.round = LateRound});
+    for (Hero& hero : Global::heroModel->heroList)
+        for (SkillModelItem& skill : hero.heroSkills)
+            if (Define::SkillID{skill.id} == Define::SkillID::EquipmentSeacher)
+                skill.level = skill.maxLevel = static_cast<int32_t>(state.range(0));
+    Global::heroModel->RebuildBonuses();
+    Global::userModel->isAutoNextBoss = false;
+    Battle battle;
+    for (auto _ : state) {
+        Global::bossModel->curBossInfo->hp2 = 0;
+        battle.FixedUpdate(FixedDeltaTime);
+        battle.FixedUpdate(Define::BossReflushTime);
+        machine.prompts->toasts.clear();
+    }
+    state.counters["dropBonus"] = Global::dropMultiple.Get();
+}
+BENCHMARK(BossKill)->Arg(20)->Arg(INT32_MAX)->Unit(benchmark::kMicrosecond);
 
 /// One frame of the real main screen, stepped and drawn, with every hit of twenty heroes in the air.
 void FrameWorst(benchmark::State& state) {
