@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -619,6 +620,50 @@ TEST_F(LocalServicesTest, ClientsThatSendAByteAtATimeHoldUpNobodyAndAreCutOff) {
     while (slow.Waiting() > 0 && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(100ms);
     EXPECT_EQ(slow.Waiting(), 0) << "slow clients hold their workers for good";
+}
+
+TEST_F(LocalServicesTest, ARequestThatComesAtTheLimitOnOpenFilesIsAnswered) {
+    // Every socket of the test is made before the limit is lowered, so that only the server needs files then.
+    constexpr int IdleBefore = 10;
+    constexpr int IdleAfter = 150;
+    constexpr rlim_t FilesLeft = 100;
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(Port()))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<int> sockets(IdleBefore + 1 + IdleAfter);
+    for (int& socket : sockets)
+        socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int asking = sockets[IdleBefore];
+    const timeval patience{.tv_sec = 60};
+    setsockopt(asking, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const std::string body = ToJson(API::RegisterRequest{"limited", "secret", "phone"});
+    const std::string request = fmt::format(
+        "POST /register HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+
+    rlimit given{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &given), 0);
+    const int lowestFree = dup(0);
+    close(lowestFree);
+    rlimit lowered = given;
+    lowered.rlim_cur = static_cast<rlim_t>(lowestFree) + FilesLeft;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    // Those beyond what the server can take wait in the system's queue.
+    for (const int socket : sockets) {
+        ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        if (socket == asking) {
+            ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), request.size());
+        }
+    }
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = recv(asking, buffer, sizeof buffer, 0)) > 0;)
+        answer.append(buffer, static_cast<size_t>(got));
+    setrlimit(RLIMIT_NOFILE, &given);
+    for (const int socket : sockets)
+        close(socket);
+
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(answer, HasSubstr(R"({"code":1000,"message":""})"));
+    EXPECT_EQ(Verdict(API::LoginRequest{"limited", "secret", "phone"}), Accepted);
 }
 
 } // namespace
