@@ -102,8 +102,11 @@ API::Response SubmitRank(const Context& context, const API::RequestTop& request)
     const API::RankData record = Decrypt(request);
     Database database(context, Database::Writes);
     Claim(database, record.uid, record.deviceID);
+    // A game sends its record again at random times, mostly unchanged. Such a record writes nothing: were it
+    // written, the boards' indexes would be written again too.
     database.Run("insert into standing values (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) on conflict (uid) do update "
-                 "set name = ?2, headImgID = ?3, round = ?4, bossID = ?5, level = ?6, attack = ?7",
+                 "set name = ?2, headImgID = ?3, round = ?4, bossID = ?5, level = ?6, attack = ?7 "
+                 "where (name, headImgID, round, bossID, level, attack) <> (?2, ?3, ?4, ?5, ?6, ?7)",
                  record.uid, record.name, record.headImgID, record.round, record.bossID, record.level,
                  record.attack, record.charaCreateTime);
     database.Commit();
