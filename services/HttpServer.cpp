@@ -347,9 +347,14 @@ private:
 
     void Accept();
     /// Files that new connections leave to the requests, so that one that comes at the limit on open files
-    /// can still open the database, its log and its index, and a file of codes.
+    /// can still open the database, its log and its index, and a file of codes. Never more than a part of the
+    /// limit, so that a low limit still leaves most of its files to connections.
     static constexpr rlim_t FilesKeptForRequests = 32;
-    /// Whether a new connection would take one of those.
+    static constexpr rlim_t LimitPerFileKept = 8;
+    /// Files that connections do not hold are not given back by waiting. When there have been too few for
+    /// this long, new connections are taken as they come.
+    static constexpr Clock::duration ShortOfFilesPatience = 10s;
+    /// Whether a new connection should wait for files to be given back.
     bool IsShortOfFiles();
 
     /// What goes wrong on this thread is told, and the others are served on.
@@ -367,6 +372,8 @@ private:
     Shared shared;
     tcp::acceptor acceptor{shared.io};
     asio::steady_timer acceptRetry{shared.io};
+    /// Since when the listener has found too few files, if it has.
+    std::optional<Clock::time_point> shortOfFilesSince;
     std::thread network;
 };
 
@@ -410,11 +417,17 @@ bool HttpServer::Impl::IsShortOfFiles() {
     // A new file takes the lowest number that is free, so when that is among the last few below the limit,
     // every file below it is open.
     const int lowestFree = fcntl(acceptor.native_handle(), F_DUPFD_CLOEXEC, 0);
-    if (lowestFree < 0)
-        return true;
-    close(lowestFree);
-    const rlim_t kept = std::min(FilesKeptForRequests, limit.rlim_cur / 4);
-    return static_cast<rlim_t>(lowestFree) + kept >= limit.rlim_cur;
+    if (lowestFree >= 0)
+        close(lowestFree);
+    const rlim_t kept = std::min(FilesKeptForRequests, limit.rlim_cur / LimitPerFileKept);
+    if (lowestFree >= 0 && static_cast<rlim_t>(lowestFree) + kept < limit.rlim_cur) {
+        shortOfFilesSince.reset();
+        return false;
+    }
+    const Clock::time_point now = Clock::now();
+    if (!shortOfFilesSince)
+        shortOfFilesSince = now;
+    return now - *shortOfFilesSince < ShortOfFilesPatience;
 }
 
 HttpServer::HttpServer(const std::string& host, int port, Http::Handler handler, double leastBytesPerSecond)
