@@ -18,6 +18,9 @@ namespace {
 enum RankType : int32_t { Newcomers = 1, Progress, Levels };
 
 constexpr int32_t BoardLength = 100;
+/// Among how many of the first on board 2 those of board 1 are looked for first. The more are new, the fewer
+/// have to be read to find them; reading this many costs as little as a board.
+constexpr int32_t NewcomersAmongFirst = 1000;
 constexpr int32_t NewcomerDays = 7;
 constexpr int64_t DaySeconds = 24 * 3600;
 constexpr int64_t AnyTime = std::numeric_limits<int64_t>::min();
@@ -31,15 +34,34 @@ std::string OrderOf(int32_t type) {
     return type == Levels ? "level desc, rowid" : "round desc, bossID desc, level desc, rowid";
 }
 
-/// The first `?2` of a board, best first, with board 1 of the characters made since `?1`. Boards 2 and 3 are
-/// read from the top of their index. The newcomers are found by the time that they were made, on an index
-/// that also holds their progress, so only the few rows that are shown are read from the table.
+/// The first `?2` of a board, best first, read from the top of its index. Those of board 1, the characters
+/// made since `?1`, are looked for among the first `?3` of board 2, where they stand when many are new.
 std::string FirstOf(int32_t type) {
     if (type != Newcomers)
         return fmt::format("select * from standing order by {} limit ?2", OrderOf(type));
+    return fmt::format("select * from (select rowid as sent, * from standing order by {} limit ?3) "
+                       "where created >= ?1 order by round desc, bossID desc, level desc, sent limit ?2",
+                       OrderOf(Progress));
+}
+
+/// The first `?2` of board 1 when they are not all among the first of board 2, which is when few are new.
+/// They are found by the time that they were made, on an index that also holds their progress, so only the
+/// rows that are shown are read from the table.
+std::string FirstNewcomersByTime() {
     return fmt::format("select * from standing where rowid in (select rowid from standing indexed by "
                        "standing_newcomers where created >= ?1 order by {0} limit ?2) order by {0}",
-                       OrderOf(type));
+                       OrderOf(Newcomers));
+}
+
+std::vector<BoardRow> RowsOf(SQLite::Statement&& row) {
+    std::vector<BoardRow> rows;
+    while (row.executeStep())
+        rows.push_back({.headImgID = row.getColumn("headImgID").getInt(),
+                        .name = row.getColumn("name").getString(),
+                        .round = row.getColumn("round").getInt(),
+                        .bossID = row.getColumn("bossID").getInt(),
+                        .level = row.getColumn("level").getInt64()});
+    return rows;
 }
 
 /// How many on the board stand above the standing at `?1` to `?4` (round, bossID, level and rowid), with
@@ -120,13 +142,13 @@ Board ListBoard(const Context& context, const API::RequestRankList& request) {
     // One transaction, so that the rows and the place are of the same moment.
     Database database(context, Database::Reads);
     Board board{.days = NewcomerDays};
-    SQLite::Statement row = database.Select(FirstOf(request.rankType), since, BoardLength);
-    while (row.executeStep())
-        board.listData.push_back({.headImgID = row.getColumn("headImgID").getInt(),
-                                  .name = row.getColumn("name").getString(),
-                                  .round = row.getColumn("round").getInt(),
-                                  .bossID = row.getColumn("bossID").getInt(),
-                                  .level = row.getColumn("level").getInt64()});
+    if (request.rankType != Newcomers)
+        board.listData = RowsOf(database.Select(FirstOf(request.rankType), since, BoardLength));
+    else {
+        board.listData = RowsOf(database.Select(FirstOf(Newcomers), since, BoardLength, NewcomersAmongFirst));
+        if (board.listData.size() < static_cast<size_t>(BoardLength))
+            board.listData = RowsOf(database.Select(FirstNewcomersByTime(), since, BoardLength));
+    }
     board.selfRank = PlaceOf(database, request.rankType, since, request.uid);
     return board;
 }

@@ -347,10 +347,10 @@ private:
 
     void Accept();
     /// Files that new connections leave to the requests, so that one that comes at the limit on open files
-    /// can still open the database, its log and its index, and a file of codes. Never more than a part of the
-    /// limit, so that a low limit still leaves most of its files to connections.
+    /// can still open the database, its log and its index, and a file of codes.
     static constexpr rlim_t FilesKeptForRequests = 32;
-    static constexpr rlim_t LimitPerFileKept = 8;
+    /// Of a low limit, one file in this many is kept, so that most are still left to connections.
+    static constexpr rlim_t LimitFilesPerFileKept = 8;
     /// Files that connections do not hold are not given back by waiting. When there have been too few for
     /// this long, new connections are taken as they come.
     static constexpr Clock::duration ShortOfFilesPatience = 10s;
@@ -419,7 +419,7 @@ bool HttpServer::Impl::IsShortOfFiles() {
     const int lowestFree = fcntl(acceptor.native_handle(), F_DUPFD_CLOEXEC, 0);
     if (lowestFree >= 0)
         close(lowestFree);
-    const rlim_t kept = std::min(FilesKeptForRequests, limit.rlim_cur / LimitPerFileKept);
+    const rlim_t kept = std::min(FilesKeptForRequests, limit.rlim_cur / LimitFilesPerFileKept);
     if (lowestFree >= 0 && static_cast<rlim_t>(lowestFree) + kept < limit.rlim_cur) {
         shortOfFilesSince.reset();
         return false;

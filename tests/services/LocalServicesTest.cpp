@@ -485,6 +485,7 @@ TEST_F(LocalServicesTest, AFileOfAnEarlierBuildKeepsItsRowsAndGetsTheBoardsIndex
     EXPECT_EQ(Call(API::RequestRankList{"older", "", 3}).selfRank, 1);
     Submit({.uid = "new", .name = "新秀", .round = 2, .bossID = 3, .level = 41});
     EXPECT_THAT(NamesOn(3), ElementsAre("新秀", "老将", "元老"));
+    EXPECT_EQ(Verdict(API::RequestRankList{"new", "", 1}), Accepted);
 
     SQLite::Database file(File("services.db"), SQLite::OPEN_READONLY);
     EXPECT_EQ(file.execAndGet("select count(*) from sqlite_master where name like 'standing\\_%' escape '\\'")
