@@ -2,6 +2,7 @@
 
 #include "services/Crypto.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -27,6 +28,7 @@ constexpr size_t SecretBytes = 32;
 /// used are closed.
 constexpr size_t MaxFolders = 4;
 
+/// The tables of the first version of the file.
 constexpr const char* Schema = R"(
     create table secret (bytes blob not null);
     create table character (uid text primary key, deviceID text not null);
@@ -39,8 +41,21 @@ constexpr const char* Schema = R"(
         uid text primary key, name text not null, headImgID integer not null, round integer not null,
         bossID integer not null, level integer not null, attack text not null, created integer not null);
     create table redemption (uid text not null, code text not null, primary key (uid, code));
-    pragma user_version = 1;
 )";
+
+/// What each later version adds to the one before it, from version 2 on. A file of an earlier version gets
+/// them when it is opened, so a folder of an earlier build keeps working and keeps every row.
+constexpr const char* Steps[] = {
+    // The boards, best first. An index lists equals by rowid, which is who sent a record first: a record
+    // sent again keeps its row. The newcomers' board reads the characters made since a time from the last
+    // one, which holds all that it ranks them by.
+    R"(
+        create index if not exists standing_progress on standing (round desc, bossID desc, level desc);
+        create index if not exists standing_level on standing (level desc);
+        create index if not exists standing_newcomers on standing (created, round, bossID, level);
+    )",
+};
+constexpr int LatestVersion = 1 + static_cast<int>(std::size(Steps));
 
 std::string FileIn(const std::string& folder) {
     return std::filesystem::path(folder) / "services.db";
@@ -83,8 +98,8 @@ std::unique_ptr<SQLite::Database> Open(const std::string& folder) {
     std::filesystem::create_directories(folder);
     auto connection = std::make_unique<SQLite::Database>(
         FileIn(folder), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMs);
-    const bool isNew = UserVersion(*connection) == 0;
-    if (isNew) {
+    const int version = UserVersion(*connection);
+    if (version == 0) {
         // Before the log is made, which takes the file's permissions. Some file systems have no permissions,
         // and the services work there too.
         using std::filesystem::perms;
@@ -95,16 +110,21 @@ std::unique_ptr<SQLite::Database> Open(const std::string& folder) {
     // Kept in the file. Where the file system cannot share the log's index between processes, the file stays
     // in its old mode and readers wait for a writer's commit, which is slower but as sound.
     connection->exec("pragma journal_mode = wal");
-    if (isNew) {
+    if (version < LatestVersion) {
         connection->exec("begin immediate");
-        // Another request may have made it meanwhile.
-        if (UserVersion(*connection) == 0) {
+        // Another request may have brought it up meanwhile.
+        const int current = UserVersion(*connection);
+        if (current == 0) {
             connection->exec(Schema);
             SQLite::Statement secret(*connection, "insert into secret values (?)");
             const std::string bytes = RandomBytes(SecretBytes);
             secret.bind(1, bytes.data(), static_cast<int>(bytes.size()));
             secret.exec();
         }
+        for (int step = std::max(current, 1); step < LatestVersion; ++step)
+            connection->exec(Steps[step - 1]);
+        if (current < LatestVersion)
+            connection->exec(fmt::format("pragma user_version = {}", LatestVersion));
         connection->exec("commit");
     }
     return connection;

@@ -11,8 +11,12 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/write.hpp>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -342,6 +346,16 @@ private:
     }
 
     void Accept();
+    /// Files that new connections leave to the requests, so that one that comes at the limit on open files
+    /// can still open the database, its log and its index, and a file of codes.
+    static constexpr rlim_t FilesKeptForRequests = 32;
+    /// Of a low limit, one file in this many is kept, so that most are still left to connections.
+    static constexpr rlim_t LimitFilesPerFileKept = 8;
+    /// Files that connections do not hold are not given back by waiting. When there have been too few for
+    /// this long, new connections are taken as they come.
+    static constexpr Clock::duration ShortOfFilesPatience = 10s;
+    /// Whether a new connection should wait for files to be given back.
+    bool IsShortOfFiles();
 
     /// What goes wrong on this thread is told, and the others are served on.
     void Run() {
@@ -358,11 +372,25 @@ private:
     Shared shared;
     tcp::acceptor acceptor{shared.io};
     asio::steady_timer acceptRetry{shared.io};
+    /// Since when the listener has found too few files, if it has.
+    std::optional<Clock::time_point> shortOfFilesSince;
     std::thread network;
 };
 
 void HttpServer::Impl::Accept() {
-    acceptor.async_accept(shared.io, [this](const error_code& error, tcp::socket socket) {
+    // The connections that are waiting stay in the system's queue meanwhile.
+    const auto acceptLater = [this] {
+        acceptRetry.expires_after(AcceptRetry);
+        acceptRetry.async_wait([this](const error_code& stopped) {
+            if (!stopped)
+                Accept();
+        });
+    };
+    if (IsShortOfFiles()) {
+        acceptLater();
+        return;
+    }
+    acceptor.async_accept(shared.io, [this, acceptLater](const error_code& error, tcp::socket socket) {
         if (error == asio::error::operation_aborted)
             return;
         if (!error) {
@@ -375,16 +403,31 @@ void HttpServer::Impl::Accept() {
                 fmt::print(stderr, "services: {}\n", failure.what());
             }
         } else if (IsOutOfResources(error)) {
-            // The connections that are waiting stay in the system's queue meanwhile.
-            acceptRetry.expires_after(AcceptRetry);
-            acceptRetry.async_wait([this](const error_code& stopped) {
-                if (!stopped)
-                    Accept();
-            });
+            acceptLater();
             return;
         }
         Accept();
     });
+}
+
+bool HttpServer::Impl::IsShortOfFiles() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return false;
+    // A new file takes the lowest number that is free, so when that is among the last few below the limit,
+    // every file below it is open.
+    const int lowestFree = fcntl(acceptor.native_handle(), F_DUPFD_CLOEXEC, 0);
+    if (lowestFree >= 0)
+        close(lowestFree);
+    const rlim_t kept = std::min(FilesKeptForRequests, limit.rlim_cur / LimitFilesPerFileKept);
+    if (lowestFree >= 0 && static_cast<rlim_t>(lowestFree) + kept < limit.rlim_cur) {
+        shortOfFilesSince.reset();
+        return false;
+    }
+    const Clock::time_point now = Clock::now();
+    if (!shortOfFilesSince)
+        shortOfFilesSince = now;
+    return now - *shortOfFilesSince < ShortOfFilesPatience;
 }
 
 HttpServer::HttpServer(const std::string& host, int port, Http::Handler handler, double leastBytesPerSecond)

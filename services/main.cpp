@@ -2,9 +2,12 @@
 #include "services/LocalServices.h"
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
@@ -29,6 +32,18 @@ LocalServices::Options ReadOptions(int argc, char** argv) {
     return options;
 }
 
+/// Every connection takes a file, and the database a few more. The soft limit that a shell hands down is
+/// often a small part of what the system allows this process.
+void RaiseOpenFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max)
+        return;
+    const rlim_t given = limit.rlim_cur;
+    limit.rlim_cur = limit.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0)
+        fmt::print(stderr, "services: keeping the limit of {} open files: {}\n", given, std::strerror(errno));
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -39,6 +54,7 @@ int main(int argc, char** argv) try {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     Services::Database::PrepareServingProcess();
+    RaiseOpenFileLimit();
 
     const LocalServices services(ReadOptions(argc, argv));
     fmt::print("Listening on {}\n", services.Url());

@@ -11,9 +11,11 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <latch>
@@ -372,6 +374,125 @@ TEST_F(LocalServicesTest, EachBoardHasItsOwnOrderAndShowsOnlyFiveMembers) {
     EXPECT_EQ(Verdict(API::RequestRankList{"a", "", 4}), "没有这个排行榜");
 }
 
+TEST_F(LocalServicesTest, OfEqualsWhoeverSentARecordFirstStandsHigherAndKeepsThatPlace) {
+    const int32_t now = Util::DateTimeToTimestamp(TestMachine::StartTime());
+    for (const std::string uid : {"first", "second", "third"})
+        Submit({.uid = uid, .name = uid, .round = 1, .bossID = 5, .level = 7, .charaCreateTime = now});
+    Submit({.uid = "first", .name = "again", .round = 1, .bossID = 5, .level = 7, .charaCreateTime = now});
+    Submit({.uid = "second", .name = "second", .round = 1, .bossID = 4, .level = 9, .charaCreateTime = now});
+    EXPECT_THAT(NamesOn(1), ElementsAre("again", "third", "second"));
+    EXPECT_THAT(NamesOn(2), ElementsAre("again", "third", "second"));
+    EXPECT_THAT(NamesOn(3), ElementsAre("second", "again", "third"));
+    EXPECT_EQ(Call(API::RequestRankList{"third", "", 2}).selfRank, 1);
+    EXPECT_EQ(Call(API::RequestRankList{"third", "", 3}).selfRank, 2);
+}
+
+TEST_F(LocalServicesTest, EveryBoardAndEveryPlaceFollowsItsOrderWellBeyondTheFirstHundred) {
+    struct Standing {
+        std::string uid;
+        int32_t round;
+        int32_t bossID;
+        int64_t level;
+        int64_t created;
+    };
+    const int64_t now = Util::DateTimeToTimestamp(TestMachine::StartTime());
+    const int64_t weekAgo = now - 7 * GameTime::Day;
+    // Few values, so that most players have equals, and a third of them new.
+    constexpr int Players = 240;
+    std::vector<Standing> standings;
+    for (int index = 0; index < Players; ++index)
+        standings.push_back(
+            {.uid = fmt::format("p{}", index),
+             .round = index * 7 % 3,
+             .bossID = 1 + index * 5 % 4,
+             .level = 1 + index * 11 % 5,
+             .created = std::array{weekAgo - 1, weekAgo, now}[index % 3 == 0 ? 0 : index % 2 + 1]});
+    NamesOn(2);
+    {
+        SQLite::Database writer(File("services.db"), SQLite::OPEN_READWRITE);
+        writer.exec("begin");
+        for (const Standing& standing : standings)
+            writer.exec(
+                fmt::format("insert into standing values ('{0}', '{0}', 101, {1}, {2}, {3}, '1', {4})",
+                            standing.uid, standing.round, standing.bossID, standing.level, standing.created));
+        writer.exec("commit");
+    }
+
+    const auto byProgress = [](const Standing& above, const Standing& below) {
+        return std::tie(above.round, above.bossID, above.level) >
+               std::tie(below.round, below.bossID, below.level);
+    };
+    const auto byLevel = [](const Standing& above, const Standing& below) {
+        return above.level > below.level;
+    };
+    for (const int32_t board : {1, 2, 3}) {
+        // What each board must be: those inserted first stand first among equals.
+        std::vector<Standing> expected;
+        std::ranges::copy_if(standings, std::back_inserter(expected), [&](const Standing& standing) {
+            return board != 1 || standing.created >= weekAgo;
+        });
+        if (board == 3)
+            std::ranges::stable_sort(expected, byLevel);
+        else
+            std::ranges::stable_sort(expected, byProgress);
+        ASSERT_GT(expected.size(), 100U);
+
+        std::vector<std::string> firstHundred;
+        for (size_t place = 0; place < 100; ++place)
+            firstHundred.push_back(expected[place].uid);
+        EXPECT_EQ(NamesOn(board), firstHundred) << "board " << board;
+        for (size_t place = 0; place < expected.size(); place += 13)
+            EXPECT_EQ(Call(API::RequestRankList{expected[place].uid, "", board}).selfRank, place)
+                << "board " << board;
+        EXPECT_EQ(Call(API::RequestRankList{expected.back().uid, "", board}).selfRank, expected.size() - 1);
+        EXPECT_EQ(Call(API::RequestRankList{"nobody", "", board}).selfRank, -1);
+    }
+    EXPECT_EQ(Call(API::RequestRankList{"p0", "", 1}).selfRank, -1) << "made more than a week ago";
+
+    std::vector<Standing> progress = standings;
+    std::ranges::stable_sort(progress, byProgress);
+    for (int call = 0; call < 8; ++call) {
+        const API::AssistInfo assist = Call(API::CallingAssistRequest{progress[3].uid}).info;
+        ASSERT_GE(assist.rank, 1);
+        ASSERT_LE(assist.rank, 100);
+        EXPECT_EQ(assist.name, progress[assist.rank - 1].uid);
+        EXPECT_NE(assist.name, progress[3].uid);
+    }
+}
+
+TEST_F(LocalServicesTest, AFileOfAnEarlierBuildKeepsItsRowsAndGetsTheBoardsIndexes) {
+    {
+        SQLite::Database earlier(File("services.db"), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        earlier.exec(R"(
+            pragma journal_mode = wal;
+            create table secret (bytes blob not null);
+            create table character (uid text primary key, deviceID text not null);
+            create table account (
+                name text primary key, salt blob not null, hash blob not null,
+                lastLoginDeviceID text not null default '', boundUid text unique);
+            create table login (account text not null, deviceID text not null, primary key (account, deviceID));
+            create table save (uid text primary key, modified integer not null, bytes blob not null);
+            create table standing (
+                uid text primary key, name text not null, headImgID integer not null, round integer not null,
+                bossID integer not null, level integer not null, attack text not null, created integer not null);
+            create table redemption (uid text not null, code text not null, primary key (uid, code));
+            insert into secret values (randomblob(32));
+            insert into standing values ('old', '老将', 101, 2, 3, 40, '1', 0), ('older', '元老', 101, 2, 3, 40, '1', 0);
+            pragma user_version = 1;
+        )");
+    }
+    EXPECT_THAT(NamesOn(2), ElementsAre("老将", "元老"));
+    EXPECT_EQ(Call(API::RequestRankList{"older", "", 3}).selfRank, 1);
+    Submit({.uid = "new", .name = "新秀", .round = 2, .bossID = 3, .level = 41});
+    EXPECT_THAT(NamesOn(3), ElementsAre("新秀", "老将", "元老"));
+    EXPECT_EQ(Verdict(API::RequestRankList{"new", "", 1}), Accepted);
+
+    SQLite::Database file(File("services.db"), SQLite::OPEN_READONLY);
+    EXPECT_EQ(file.execAndGet("select count(*) from sqlite_master where name like 'standing\\_%' escape '\\'")
+                  .getInt(),
+              3);
+}
+
 TEST_F(LocalServicesTest, TheAssistIsAlwaysAnotherRealPlayer) {
     Submit({.uid = "me", .name = "我", .round = 9});
     EXPECT_EQ(Verdict(API::CallingAssistRequest{"me"}), "排行榜上还没有其他玩家");
@@ -500,6 +621,50 @@ TEST_F(LocalServicesTest, ClientsThatSendAByteAtATimeHoldUpNobodyAndAreCutOff) {
     while (slow.Waiting() > 0 && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(100ms);
     EXPECT_EQ(slow.Waiting(), 0) << "slow clients hold their workers for good";
+}
+
+TEST_F(LocalServicesTest, ARequestThatComesAtTheLimitOnOpenFilesIsAnswered) {
+    // Every socket of the test is made before the limit is lowered, so that only the server needs files then.
+    constexpr int IdleBefore = 10;
+    constexpr int IdleAfter = 150;
+    constexpr rlim_t FilesLeft = 100;
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(Port()))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<int> sockets(IdleBefore + 1 + IdleAfter);
+    for (int& socket : sockets)
+        socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int asking = sockets[IdleBefore];
+    const timeval patience{.tv_sec = 60};
+    setsockopt(asking, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const std::string body = ToJson(API::RegisterRequest{"limited", "secret", "phone"});
+    const std::string request = fmt::format(
+        "POST /register HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+
+    rlimit given{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &given), 0);
+    const int lowestFree = dup(0);
+    close(lowestFree);
+    rlimit lowered = given;
+    lowered.rlim_cur = static_cast<rlim_t>(lowestFree) + FilesLeft;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    // Those beyond what the server can take wait in the system's queue.
+    for (const int socket : sockets) {
+        ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        if (socket == asking) {
+            ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), request.size());
+        }
+    }
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = recv(asking, buffer, sizeof buffer, 0)) > 0;)
+        answer.append(buffer, static_cast<size_t>(got));
+    setrlimit(RLIMIT_NOFILE, &given);
+    for (const int socket : sockets)
+        close(socket);
+
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(answer, HasSubstr(R"({"code":1000,"message":""})"));
+    EXPECT_EQ(Verdict(API::LoginRequest{"limited", "secret", "phone"}), Accepted);
 }
 
 } // namespace
