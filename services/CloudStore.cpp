@@ -77,6 +77,14 @@ bool IsSigned(const Context& context, std::string_view verb, const std::string& 
     return AreSameSecret(sign, Signature(database, verb, uid, expiry));
 }
 
+std::optional<uint64_t> SavedSize(const Context& context, const std::string& uid) {
+    Database database(context, Database::Reads);
+    SQLite::Statement row = database.Select("select length(bytes) from save where uid = ?", uid);
+    if (!row.executeStep())
+        return std::nullopt;
+    return static_cast<uint64_t>(row.getColumn(0).getInt64());
+}
+
 std::optional<StoredSave> ReadSave(const Context& context, const std::string& uid) {
     Database database(context, Database::Reads);
     SQLite::Statement row = database.Select("select modified, bytes from save where uid = ?", uid);

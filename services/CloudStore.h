@@ -22,6 +22,8 @@ struct StoredSave {
     std::string bytes;
 };
 
+/// The bytes of the stored save, without reading them.
+std::optional<uint64_t> SavedSize(const Context& context, const std::string& uid);
 std::optional<StoredSave> ReadSave(const Context& context, const std::string& uid);
 void WriteSave(const Context& context, const std::string& uid, std::string_view bytes);
 

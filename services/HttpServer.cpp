@@ -1,11 +1,14 @@
 #include "services/HttpServer.h"
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/string.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
@@ -13,14 +16,19 @@
 #include <boost/beast/http/write.hpp>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <deque>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -41,12 +49,24 @@ constexpr size_t MaxHeaderBytes = 16 << 10;
 constexpr size_t ReadBufferBytes = MaxHeaderBytes + (4 << 10);
 /// A game sends its header in one piece, so this much time is a lot; it does not grow with what arrives.
 constexpr Clock::duration HeaderTime = 5s;
-/// A reply is cut off once the client has taken nothing of it for this long, and in any case once it has had
+/// A body, either way, is cut off once nothing of it has moved for this long, and in any case once it has had
 /// this and its length at the least pace.
-constexpr Clock::duration WriteStall = 5s;
-/// Large bodies, of requests or replies, that all connections together may hold at once. A connection that
-/// would go beyond it is told to come back later.
-constexpr uint64_t LargeBytesBudget = 32 << 20;
+constexpr Clock::duration Stall = 5s;
+/// How often the server looks at what a client has taken of a reply while the system still queues some of it.
+constexpr Clock::duration TakenCheck = 500ms;
+/// Large bodies, of requests or replies, that all connections together may hold at once, and what those of
+/// one client address may hold: the largest save, counted twice while the store reads or writes it. So one
+/// address cannot keep the others waiting, and four move the largest saves at once. A connection that would
+/// go beyond either is told to come back later.
+constexpr uint64_t LargeBytesBudget = 64 << 20;
+constexpr uint64_t LargeBytesPerAddress = 16 << 20;
+/// Password hashes run on threads of their own, each taking its 32 MB, so that nothing else waits behind
+/// them. An address may have this many hashes running or waiting, and they take turns with other addresses',
+/// so that a flood from one delays another's by a hash or two; beyond them, or beyond the queue's bound,
+/// the client is told to come back later.
+constexpr int HashWorkerCount = 2;
+constexpr size_t HashesPerAddress = 4;
+constexpr size_t MaxWaitingHashes = 64;
 /// After a refusal, what the client still sends of its body is read and dropped for at most this long and
 /// this much, so that it sees the refusal rather than a reset connection.
 constexpr Clock::duration LingerTime = 2s;
@@ -54,27 +74,114 @@ constexpr uint64_t MaxLingerBytes = 16 << 20;
 /// When the process has no file left for a new connection, the connection waits in the system's queue and
 /// the listener tries again after this long.
 constexpr Clock::duration AcceptRetry = 50ms;
+/// Sent before the body of a request that waits to hear that it may send it.
+constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 std::string SecondsToWait() {
-    return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(WriteStall).count());
+    return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(Stall).count());
 }
 
-/// Bytes shared by every connection. Taken on the network thread; given back on whichever thread lets go of
-/// a connection last.
+using Address = asio::ip::address;
+
+/// Bytes shared by every connection, and by those of each client address. Taken on the network thread; given
+/// back on whichever thread lets go of a connection last.
 class Budget {
 public:
-    bool Take(uint64_t bytes) {
-        uint64_t left = free.load();
-        while (left >= bytes)
-            if (free.compare_exchange_weak(left, left - bytes))
-                return true;
-        return false;
+    bool Take(const Address& from, uint64_t bytes) {
+        if (bytes == 0)
+            return true;
+        const std::lock_guard lock(mutex);
+        uint64_t& own = held[from];
+        if (bytes > free || own + bytes > LargeBytesPerAddress) {
+            if (own == 0)
+                held.erase(from);
+            return false;
+        }
+        free -= bytes;
+        own += bytes;
+        return true;
     }
 
-    void Give(uint64_t bytes) { free += bytes; }
+    /// Counts bytes that are held already, within the limits or not.
+    void Hold(const Address& from, uint64_t bytes) {
+        const std::lock_guard lock(mutex);
+        free -= std::min(free, bytes);
+        held[from] += bytes;
+    }
+
+    void Give(const Address& from, uint64_t bytes) {
+        if (bytes == 0)
+            return;
+        const std::lock_guard lock(mutex);
+        free = std::min(LargeBytesBudget, free + bytes);
+        const auto own = held.find(from);
+        if (own != held.end() && (own->second -= std::min(own->second, bytes)) == 0)
+            held.erase(own);
+    }
 
 private:
-    std::atomic<uint64_t> free = LargeBytesBudget;
+    std::mutex mutex;
+    uint64_t free = LargeBytesBudget;
+    std::map<Address, uint64_t> held;
+};
+
+/// Password hashes that wait for a thread, one queue for each client address, which take turns.
+class HashQueue {
+public:
+    using Job = std::function<void()>;
+
+    /// False when the address has its share already, or the queue is full.
+    bool Push(const Address& from, Job job) {
+        const std::lock_guard lock(mutex);
+        Queue& queue = queues[from];
+        if (waiting >= MaxWaitingHashes || queue.jobs.size() + queue.running >= HashesPerAddress) {
+            if (queue.jobs.empty() && queue.running == 0)
+                queues.erase(from);
+            return false;
+        }
+        if (queue.jobs.empty())
+            turns.push_back(from);
+        queue.jobs.push_back(std::move(job));
+        ++waiting;
+        return true;
+    }
+
+    /// Runs the job whose address's turn it is, if any waits.
+    void RunNext() {
+        Address from;
+        Job job;
+        {
+            const std::lock_guard lock(mutex);
+            if (turns.empty())
+                return;
+            from = turns.front();
+            turns.pop_front();
+            Queue& queue = queues[from];
+            job = std::move(queue.jobs.front());
+            queue.jobs.pop_front();
+            ++queue.running;
+            --waiting;
+            if (!queue.jobs.empty())
+                turns.push_back(from);
+        }
+        job();
+        const std::lock_guard lock(mutex);
+        Queue& queue = queues[from];
+        if (--queue.running == 0 && queue.jobs.empty())
+            queues.erase(from);
+    }
+
+private:
+    struct Queue {
+        std::deque<Job> jobs;
+        size_t running = 0;
+    };
+
+    std::mutex mutex;
+    std::map<Address, Queue> queues;
+    /// The addresses that have jobs waiting, the next to run first.
+    std::deque<Address> turns;
+    size_t waiting = 0;
 };
 
 bool IsOutOfResources(const error_code& error) {
@@ -94,6 +201,15 @@ struct Shared {
             std::chrono::duration<double>(static_cast<double>(bytes) / leastBytesPerSecond));
     }
 
+    Http::Screening Admit(const Http::Header& header) {
+        try {
+            return handler.admit(header);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "services: {} failed: {}\n", std::string(header.target()), error.what());
+            return {.refusal = Http::Status::service_unavailable};
+        }
+    }
+
     Http::Response Serve(const Http::Request& request) {
         try {
             return handler.serve(request);
@@ -103,20 +219,34 @@ struct Shared {
         }
     }
 
+    /// Runs `job` on a hashing thread in its address's turn, unless the address or the queue is full.
+    bool PostHash(const Address& from, HashQueue::Job job) {
+        if (!hashes.Push(from, std::move(job)))
+            return false;
+        asio::post(hashPool, [this] { hashes.RunNext(); });
+        return true;
+    }
+
     Http::Handler handler;
     double leastBytesPerSecond;
     Budget budget;
     asio::io_context io{1};
+    /// Its jobs hold connections, which must go before the context that they belong to.
+    HashQueue hashes;
     asio::thread_pool pool{HttpServer::WorkerCount};
+    asio::thread_pool hashPool{HashWorkerCount};
 };
 
-/// One request and its reply. Everything but serving the request happens on the network thread.
+/// One request and its reply. Everything but admitting and serving the request happens on the network thread.
 class Connection final : public std::enable_shared_from_this<Connection> {
 public:
     Connection(tcp::socket accepted, Shared& server)
-        : socket(std::move(accepted)), deadline(server.io), server(server), buffer(ReadBufferBytes) {}
+        : socket(std::move(accepted)), deadline(server.io), server(server), buffer(ReadBufferBytes) {
+        error_code unknown;
+        peer = socket.remote_endpoint(unknown).address();
+    }
 
-    ~Connection() { server.budget.Give(held); }
+    ~Connection() { server.budget.Give(peer, held); }
 
     void Start() {
         parser.emplace();
@@ -131,7 +261,7 @@ public:
     }
 
 private:
-    enum class Stage { Reading, Serving, Writing, Lingering };
+    enum class Stage { Reading, Admitting, Serving, Writing, Lingering };
 
     void OnHeader(const error_code& error) {
         if (error)
@@ -142,29 +272,99 @@ private:
         const uint64_t length = parser->content_length().value_or(0);
         // Without a stated length, only a chunked body follows the header.
         lingerBytes = std::min(parser->chunked() ? MaxHeaderBytes : length, MaxLingerBytes);
-        if (screening.refusal != Http::Status::unknown)
-            return Refuse(screening.refusal);
-        if (length > screening.bodyLimit)
-            return Refuse(Http::Status::payload_too_large);
-        if (!server.budget.Take(screening.largeBytes))
-            return Refuse(Http::Status::service_unavailable);
-        held = screening.largeBytes;
-        parser->body_limit(screening.bodyLimit);
-        Expire(Clock::now() + HeaderTime + server.TimeAtLeastPace(length));
-        http::async_read(socket, buffer, *parser,
-                         [self = shared_from_this()](error_code error, size_t) { self->OnBody(error); });
-    }
-
-    void OnBody(const error_code& error) {
-        if (error)
-            return ReadFailed(error);
-        stage = Stage::Serving;
+        if (screening.refusal != Http::Status::unknown || !screening.needsAdmission)
+            return Admitted(screening);
+        // The routes may read the database to decide, which the network thread never waits for. Nothing is
+        // read from the client meanwhile, so the parser is the worker's alone.
+        stage = Stage::Admitting;
         ++armed;
         deadline.cancel();
         asio::post(server.pool, [self = shared_from_this()] {
-            Http::Response reply = self->server.Serve(self->parser->get());
-            asio::post(self->server.io,
-                       [self, reply = std::move(reply)]() mutable { self->Write(std::move(reply), false); });
+            const Http::Screening admitted = self->server.Admit(self->parser->get());
+            asio::post(self->server.io, [self, admitted] { self->Admitted(admitted); });
+        });
+    }
+
+    void Admitted(const Http::Screening& screening) {
+        stage = Stage::Reading;
+        isHashing = screening.hashes;
+        const uint64_t length = parser->content_length().value_or(0);
+        if (screening.refusal != Http::Status::unknown)
+            return Refuse(screening.refusal, screening.allowed);
+        if (length > screening.bodyLimit)
+            return Refuse(Http::Status::payload_too_large);
+        if (!server.budget.Take(peer, screening.largeBytes))
+            return Refuse(Http::Status::service_unavailable);
+        held = screening.largeBytes;
+        parser->body_limit(screening.bodyLimit);
+        lastProgress = Clock::now();
+        stageEnd = lastProgress + HeaderTime + server.TimeAtLeastPace(length);
+        Watch();
+        const Http::Request& request = parser->get();
+        const bool waitsToSend = request.version() >= 11 && !parser->is_done() &&
+                                 boost::beast::iequals(request[http::field::expect], "100-continue");
+        if (!waitsToSend)
+            return ReadBody();
+        asio::async_write(socket, asio::buffer(Continue.data(), Continue.size()),
+                          [self = shared_from_this()](error_code error, size_t) {
+                              if (error)
+                                  return self->ReadFailed(error);
+                              self->ReadBody();
+                          });
+    }
+
+    /// Each piece that arrives is progress.
+    void ReadBody() {
+        if (parser->is_done())
+            return OnBody();
+        http::async_read_some(socket, buffer, *parser,
+                              [self = shared_from_this()](error_code error, size_t read) {
+                                  if (error)
+                                      return self->ReadFailed(error);
+                                  if (read > 0)
+                                      self->lastProgress = Clock::now();
+                                  self->ReadBody();
+                              });
+    }
+
+    void OnBody() {
+        stage = Stage::Serving;
+        lingerBytes = 0;
+        ++armed;
+        deadline.cancel();
+        if (!isHashing) {
+            asio::post(server.pool, [self = shared_from_this()] { self->Serve(); });
+            return;
+        }
+        if (!server.PostHash(peer, [self = shared_from_this()] {
+                // A client that has gone is not worth a hash.
+                if (!self->isGone)
+                    self->Serve();
+            }))
+            return Refuse(Http::Status::service_unavailable);
+        WatchForLeaving();
+    }
+
+    /// On a worker.
+    void Serve() {
+        Http::Response reply = server.Serve(parser->get());
+        asio::post(server.io, [self = shared_from_this(), reply = std::move(reply)]() mutable {
+            self->Write(std::move(reply), false);
+        });
+    }
+
+    /// A client that closes its connection while its request waits has given up on it. (One that only shuts
+    /// down its sending side looks the same, but a game never does.)
+    void WatchForLeaving() {
+        socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](const error_code& error) {
+            if (error || self->stage != Stage::Serving)
+                return;
+            char next = 0;
+            const ssize_t peeked = recv(self->socket.native_handle(), &next, 1, MSG_PEEK | MSG_DONTWAIT);
+            if (peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                self->isGone = true;
+                self->Close();
+            }
         });
     }
 
@@ -178,55 +378,82 @@ private:
         // A length stated twice over, or beside a chunked body, is no length.
         if (error == http::error::bad_content_length || error == http::error::bad_transfer_encoding)
             return Refuse(Http::Status::length_required);
-        const bool isGone = error == http::error::end_of_stream || error == http::error::partial_message ||
-                            error.category() != http::make_error_code(http::error::end_of_stream).category();
-        if (isGone)
+        const bool isGoneNow =
+            error == http::error::end_of_stream || error == http::error::partial_message ||
+            error.category() != http::make_error_code(http::error::end_of_stream).category();
+        if (isGoneNow)
             return Close();
         Refuse(Http::Status::bad_request);
     }
 
     /// Answers at once, without reading the rest.
-    void Refuse(Http::Status status) {
+    void Refuse(Http::Status status, const char* allowed = nullptr) {
         Http::Response reply(status, 11);
         if (status == Http::Status::service_unavailable)
             reply.set(http::field::retry_after, SecondsToWait());
-        const bool mayStillSend = status == Http::Status::payload_too_large ||
-                                  status == Http::Status::length_required ||
-                                  status == Http::Status::service_unavailable;
+        if (allowed != nullptr)
+            reply.set(http::field::allow, allowed);
+        const bool mayStillSend =
+            status == Http::Status::payload_too_large || status == Http::Status::length_required ||
+            status == Http::Status::service_unavailable || status == Http::Status::forbidden ||
+            status == Http::Status::method_not_allowed;
         if (!mayStillSend)
             lingerBytes = 0;
         Write(std::move(reply), mayStillSend);
     }
 
     void Write(Http::Response reply, bool shouldLinger) {
+        if (!socket.is_open())
+            return;
         // The request and its body are done with.
         parser.reset();
         reply.keep_alive(false);
         reply.prepare_payload();
         if (isHead)
             reply.body().clear();
-        if (held > reply.body().size()) {
-            server.budget.Give(held - reply.body().size());
-            held = reply.body().size();
+        const uint64_t size = reply.body().size();
+        if (held > size) {
+            server.budget.Give(peer, held - size);
+            held = size;
+        } else if (held > 0 && size > held) {
+            // The stored save has grown since it was admitted, and is in memory already.
+            server.budget.Hold(peer, size - held);
+            held = size;
         }
         isLingering = shouldLinger;
-        writeEnd = Clock::now() + WriteStall + server.TimeAtLeastPace(reply.body().size());
+        stage = Stage::Writing;
+        lastProgress = Clock::now();
+        stageEnd = lastProgress + Stall + server.TimeAtLeastPace(size);
         response.emplace(std::move(reply));
         serializer.emplace(*response);
-        stage = Stage::Writing;
+        Watch();
         WriteSome();
     }
 
-    /// Each piece that the client takes gives it WriteStall again for the next, but never beyond writeEnd.
     void WriteSome() {
-        Expire(std::min(Clock::now() + WriteStall, writeEnd));
-        http::async_write_some(socket, *serializer, [self = shared_from_this()](error_code error, size_t) {
-            if (error)
-                return self->Close();
-            if (!self->serializer->is_done())
-                return self->WriteSome();
-            self->Written();
-        });
+        http::async_write_some(socket, *serializer,
+                               [self = shared_from_this()](error_code error, size_t sent) {
+                                   if (error)
+                                       return self->Close();
+                                   self->written += sent;
+                                   self->NoteTaken();
+                                   if (!self->serializer->is_done())
+                                       return self->WriteSome();
+                                   self->Written();
+                               });
+    }
+
+    /// What the client has taken is what the system no longer queues for it: a write completes only once
+    /// the queue has room, which for a slow reader of a large reply may take longer than it may stall.
+    void NoteTaken() {
+        int queued = 0;
+        if (ioctl(socket.native_handle(), TIOCOUTQ, &queued) != 0)
+            return;
+        const uint64_t taken = written - std::min<uint64_t>(written, static_cast<uint64_t>(queued));
+        if (taken > lastTaken) {
+            lastTaken = taken;
+            lastProgress = Clock::now();
+        }
     }
 
     void Written() {
@@ -266,24 +493,44 @@ private:
     void Expire(Clock::time_point when) {
         deadline.expires_at(when);
         deadline.async_wait([self = shared_from_this(), at = ++armed](const error_code& error) {
-            if (error || at != self->armed)
-                return;
-            error_code ignored;
-            if (self->stage == Stage::Reading) {
-                // The read ends with an error, and its handler answers.
-                self->isTimedOut = true;
-                self->socket.cancel(ignored);
-            } else if (self->stage == Stage::Writing) {
-                // Reset, so that the system too lets go of what the client would not take.
-                self->socket.set_option(tcp::socket::linger(true, 0), ignored);
-                self->Close();
-            } else {
-                self->Close();
-            }
+            if (!error && at == self->armed)
+                self->TimedOut();
         });
     }
 
+    /// Ends a body that has stalled or outlasted its time, and otherwise looks again when it next could
+    /// have; a reply's progress shows only when asked for, so that is asked for often.
+    void Watch() {
+        const Clock::time_point now = Clock::now();
+        if (stage == Stage::Writing)
+            NoteTaken();
+        const Clock::time_point end = std::min(lastProgress + Stall, stageEnd);
+        if (now >= end)
+            return TimedOut();
+        deadline.expires_at(stage == Stage::Writing ? std::min(end, now + TakenCheck) : end);
+        deadline.async_wait([self = shared_from_this(), at = ++armed](const error_code& error) {
+            if (!error && at == self->armed)
+                self->Watch();
+        });
+    }
+
+    void TimedOut() {
+        error_code ignored;
+        if (stage == Stage::Reading) {
+            // The read ends with an error, and its handler answers.
+            isTimedOut = true;
+            socket.cancel(ignored);
+        } else if (stage == Stage::Writing) {
+            // Reset, so that the system too lets go of what the client would not take.
+            socket.set_option(tcp::socket::linger(true, 0), ignored);
+            Close();
+        } else {
+            Close();
+        }
+    }
+
     tcp::socket socket;
+    Address peer;
     asio::steady_timer deadline;
     Shared& server;
     boost::beast::flat_buffer buffer;
@@ -291,15 +538,22 @@ private:
     std::optional<Http::Response> response;
     std::optional<http::response_serializer<http::string_body>> serializer;
     Stage stage = Stage::Reading;
-    /// When the reply must have been taken whole, however steadily the client reads.
-    Clock::time_point writeEnd;
+    /// When the body that is on its way must have arrived or been taken whole, however steadily it moves.
+    Clock::time_point stageEnd;
+    Clock::time_point lastProgress;
     /// Counts the deadlines set, so that one which has been replaced does nothing.
     uint64_t armed = 0;
     uint64_t held = 0;
     uint64_t lingerBytes = 0;
+    /// Bytes of the reply handed to the system, and those of them that the client has taken.
+    uint64_t written = 0;
+    uint64_t lastTaken = 0;
     bool isHead = false;
+    bool isHashing = false;
     bool isTimedOut = false;
     bool isLingering = false;
+    /// Set on the network thread while the request waits for a hashing thread, which reads it.
+    std::atomic<bool> isGone = false;
 };
 
 } // namespace
@@ -315,9 +569,11 @@ public:
     ~Impl() {
         shared.io.stop();
         network.join();
-        // Requests that are being served finish; those still waiting for a worker are dropped.
+        // Requests that are being served finish; those still waiting for a worker or a hash are dropped.
         shared.pool.stop();
+        shared.hashPool.stop();
         shared.pool.join();
+        shared.hashPool.join();
     }
 
     int Port() const { return acceptor.local_endpoint().port(); }

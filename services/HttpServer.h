@@ -9,22 +9,22 @@ namespace Services {
 
 /// An HTTP server that no client can hold up for the others. One thread reads and writes every connection
 /// without waiting on any of them, and a connection costs a socket and a small buffer until its request has
-/// arrived whole. The requests are then answered on a small pool of workers, so hashing and the database
-/// never stall the connections that are still arriving.
+/// arrived whole. The requests are then answered on a small pool of workers, and those that hash a password
+/// on threads of their own, taking turns between client addresses, so hashing never stalls the connections
+/// that are still arriving nor the requests that hash nothing.
 ///
-/// A connection carries one request. Its header must arrive within a few seconds and its body at a least
-/// rate, fixed when the header tells its length; a reply is written for as long as the client keeps taking
-/// it, and at the same least rate. A request beyond a limit is answered with the status that names the
-/// limit, and large bodies share one budget, so memory stays bounded however many connections there are.
+/// A connection carries one request. Its header must arrive within a few seconds, and its body, like its
+/// reply, must keep moving and arrive at a least rate, fixed when the header tells its length. A request
+/// beyond a limit is answered with the status that names the limit, and large bodies share one budget, of
+/// which each client address may hold a share, so memory stays bounded however many connections there are.
 class HttpServer {
 public:
-    /// The threads of the pool that runs `Handler::serve`.
+    /// The threads of the pool that runs `Handler::admit`, and `Handler::serve` for what hashes nothing.
     static constexpr int WorkerCount = 4;
 
-    /// The least pace of a body, either way, in bytes a second. A request's body has 5 s beyond its header
-    /// and its length at this pace; a reply has 5 s beyond its last progress, and never more than 5 s and its
-    /// length at this pace. So a save of the largest size still crosses a slow line, and going faster earns
-    /// nothing.
+    /// The least pace of a body, either way, in bytes a second. A body is cut off once nothing of it has
+    /// moved for 5 s, and in any case once it has had 5 s and its length at this pace. So a save of the
+    /// largest size still crosses a slow line, and going faster earns nothing.
     static constexpr double LeastBytesPerSecond = 64 << 10;
 
     /// Listens on `host` and `port`, or on any free port when it is 0. Throws std::runtime_error when it

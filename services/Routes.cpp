@@ -187,43 +187,86 @@ bool IsRead(http::verb method) {
     return method == http::verb::get || method == http::verb::head;
 }
 
+bool Hashes(std::string_view path) {
+    return path == API::LoginRequest::Path || path == API::RegisterRequest::Path ||
+           path == API::ChangePasswordRequest::Path;
+}
+
+constexpr const char* StoreMethods = "GET, HEAD, PUT";
+
+uint64_t StatedLength(const Http::Header& header) {
+    uint64_t length = 0;
+    const auto stated = header.find(http::field::content_length);
+    if (stated != header.end())
+        std::from_chars(stated->value().begin(), stated->value().end(), length);
+    return length;
+}
+
+/// A save beyond an ordinary record is held beside few others: twice over while the store reads or writes
+/// it.
+uint64_t LargeBytes(uint64_t saveBytes) {
+    return saveBytes > MaxRecordBytes ? 2 * saveBytes : 0;
+}
+
 /// A body must state its length beforehand, so that its limit holds before it is read. A record may be as
-/// large as MaxRecordBytes, and a save as MaxSaveBytes, which is then held beside few others: twice over
-/// while the store reads or writes it.
+/// large as MaxRecordBytes, and a save as MaxSaveBytes. A request to the store waits for its sign to be
+/// checked before anything is held for it.
 Http::Screening Screen(const Http::Header& header) {
     const http::verb method = header.method();
+    const std::string path = PathOf(View(header.target()));
+    const bool isSave = SaveOf(path).has_value();
+    if (isSave && !IsRead(method) && method != http::verb::put)
+        return {.refusal = Status::method_not_allowed, .allowed = StoreMethods};
     const bool hasBody = !IsRead(method);
-    const auto stated = header.find(http::field::content_length);
-    const bool statesLength = stated != header.end() && header.count(http::field::transfer_encoding) == 0 &&
+    const bool statesLength = header.count(http::field::content_length) > 0 &&
+                              header.count(http::field::transfer_encoding) == 0 &&
                               header.count(http::field::content_encoding) == 0;
     if (hasBody && !statesLength)
         return {.refusal = Status::length_required};
-    const bool isSave = SaveOf(PathOf(View(header.target()))).has_value();
-    if (method == http::verb::post || IsRead(method))
-        return {.bodyLimit = MaxRecordBytes, .largeBytes = isSave && IsRead(method) ? 2 * MaxSaveBytes : 0};
-    uint64_t length = 0;
-    if (stated != header.end())
-        std::from_chars(stated->value().begin(), stated->value().end(), length);
-    return {.bodyLimit = MaxSaveBytes, .largeBytes = length > MaxRecordBytes ? 2 * length : 0};
+    return {.bodyLimit = isSave && !IsRead(method) ? MaxSaveBytes : MaxRecordBytes,
+            .needsAdmission = isSave,
+            .hashes = method == http::verb::post && Hashes(path)};
+}
+
+/// Checks the sign of a request to the store, which is cheap, before its body is read; a download holds
+/// what the stored save takes.
+Http::Screening Admit(const Options& options, const Http::Header& header) {
+    const Http::Screening screening = Screen(header);
+    const std::optional<std::string> uid = SaveOf(PathOf(View(header.target())));
+    if (screening.refusal != Status::unknown || !uid)
+        return screening;
+    const Context context = ContextNow(options);
+    if (!IsSigned(context, View(header.method_string()), *uid,
+                  std::string(header[http::field::authorization])))
+        return {.refusal = Status::forbidden};
+    Http::Screening admitted = screening;
+    if (header.method() == http::verb::put)
+        admitted.largeBytes = LargeBytes(StatedLength(header));
+    else if (header.method() == http::verb::get)
+        admitted.largeBytes = LargeBytes(SavedSize(context, *uid).value_or(0));
+    return admitted;
 }
 
 } // namespace
 
 Http::Handler Routes(const Options& options) {
     auto endpoints = std::make_shared<const std::map<std::string, Endpoint, std::less<>>>(Endpoints(options));
-    return {.screen = Screen, .serve = [&options, endpoints](const Http::Request& request) {
-                const std::string path = PathOf(View(request.target()));
-                const std::optional<std::string> uid = SaveOf(path);
-                const http::verb method = request.method();
-                if (uid && (IsRead(method) || method == http::verb::put))
-                    return ServeStore(options, request, *uid);
-                if (IsRead(method) && (path == "/rest/api3.do" || path == "/getSysTime.do"))
-                    return ServeClock(options, request, path);
-                const auto endpoint = endpoints->find(path);
-                if (method == http::verb::post && endpoint != endpoints->end())
-                    return ServePost(request, endpoint->first, endpoint->second);
-                return Answer(request, Status::not_found);
-            }};
+    return {.screen = Screen,
+            .admit = [&options](const Http::Header& header) { return Admit(options, header); },
+            .serve =
+                [&options, endpoints](const Http::Request& request) {
+                    const std::string path = PathOf(View(request.target()));
+                    const std::optional<std::string> uid = SaveOf(path);
+                    const http::verb method = request.method();
+                    if (uid && (IsRead(method) || method == http::verb::put))
+                        return ServeStore(options, request, *uid);
+                    if (IsRead(method) && (path == "/rest/api3.do" || path == "/getSysTime.do"))
+                        return ServeClock(options, request, path);
+                    const auto endpoint = endpoints->find(path);
+                    if (method == http::verb::post && endpoint != endpoints->end())
+                        return ServePost(request, endpoint->first, endpoint->second);
+                    return Answer(request, Status::not_found);
+                }};
 }
 
 } // namespace Services

@@ -12,7 +12,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <future>
+#include <mutex>
+#include <semaphore>
 #include <thread>
 
 namespace {
@@ -33,6 +37,14 @@ constexpr int64_t MemoryBound = 100 << 20;
 constexpr auto Beside = 2s;
 /// Far larger than the system's buffers take for a client that reads nothing.
 constexpr size_t LargeSaveBytes = 4 << 20;
+/// The largest save that the store takes.
+constexpr size_t MaxSaveBytes = 8 << 20;
+/// A save as a game of some months writes it.
+constexpr size_t SmallSaveBytes = 26 << 10;
+/// The address that stands for an attacker; the ordinary requests come from 127.0.0.1.
+constexpr const char* Attacker = "127.0.0.2";
+/// Above the least pace of 64 KB a second, as a client on a poor line may be.
+constexpr double SlowPace = 80 << 10;
 
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
@@ -101,6 +113,60 @@ protected:
                            Call(API::GetCloudSaveRequest{"phone", "hero", "player"}).sign);
     }
 
+    /// A second player, on a device and address of their own, with a small save in the store: the requests
+    /// that upload and download it.
+    std::pair<std::string, std::string> SmallSave() const {
+        EXPECT_EQ(Post(API::RegisterRequest{"neighbour", "secret", "tablet"}).status, 200);
+        EXPECT_EQ(Call(API::LoginRequest{"neighbour", "secret", "tablet"}).code, API::Success);
+        // Binding changes the key of the character's signs, so it comes first.
+        EXPECT_EQ(Call(API::BindUidRequest{"neighbour", "mine", "tablet"}).code, API::Success);
+        const std::string upload =
+            fmt::format("PUT /saves/mine HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\n"
+                        "Content-Length: {}\r\n\r\n{}",
+                        Call(API::PutCloudSaveRequest{"tablet", "mine"}).sign, SmallSaveBytes,
+                        std::string(SmallSaveBytes, 'm'));
+        EXPECT_EQ(Ask(Port(), upload, 10s).status, 200);
+        const std::string download =
+            fmt::format("GET /saves/mine HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\n\r\n",
+                        Call(API::GetCloudSaveRequest{"tablet", "mine", "neighbour"}).sign);
+        return {upload, download};
+    }
+
+    /// An upload and a download of the small save, twice a second, and ten of each at once every third
+    /// time, for `time`; the slowest answer. Each must be answered whole.
+    Clock::duration SlowestSaves(const std::pair<std::string, std::string>& save, Clock::duration time) {
+        constexpr auto Interval = 500ms;
+        constexpr int AtOnce = 10;
+        const auto exchange = [&](const std::string& request, bool isDownload) {
+            const Exchange answer = Ask(Port(), request, 30s);
+            EXPECT_EQ(answer.status, 200) << (isDownload ? "download" : "upload");
+            if (isDownload) {
+                EXPECT_EQ(answer.body.size(), SmallSaveBytes);
+            }
+            return answer.took;
+        };
+        Clock::duration slowest{};
+        int round = 0;
+        const auto until = Clock::now() + time;
+        do {
+            const auto next = Clock::now() + Interval;
+            std::vector<std::future<Clock::duration>> answers;
+            for (int index = 0; index < (++round % 3 == 0 ? AtOnce : 1); ++index) {
+                answers.push_back(std::async(std::launch::async, exchange, save.first, false));
+                answers.push_back(std::async(std::launch::async, exchange, save.second, true));
+            }
+            for (auto& answer : answers)
+                slowest = std::max(slowest, answer.get());
+            peakBytes = std::max(peakBytes, MemoryBytes());
+            std::this_thread::sleep_until(next);
+        } while (Clock::now() < until);
+        return slowest;
+    }
+
+    std::string LoginRequest() const {
+        return PostRequest(API::LoginRequest::Path, ToJson(API::LoginRequest{"player", "secret", "phone"}));
+    }
+
     int64_t peakBytes = 0;
 };
 
@@ -116,6 +182,231 @@ TEST_F(AttacksTest, RepliesThatAreNeverReadAreCutOffAndHoldLittle) {
     const std::string download = Download(LargeSaveBytes);
     Withstand("large downloads never read", Attack::Kind::UnreadReply, 70, download);
     EXPECT_EQ(Ask(Port(), download, 10s).body.size(), LargeSaveBytes);
+}
+
+TEST_F(AttacksTest, SavesHeldFromOneAddressLeaveTheStoreToOthers) {
+    const std::string download = Download(MaxSaveBytes);
+    const std::string unsigned8MB = fmt::format(
+        "PUT /saves/hero HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", MaxSaveBytes);
+    const std::string signed8MB =
+        fmt::format("PUT /saves/villain HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\n"
+                    "Content-Length: {}\r\n\r\n",
+                    Call(API::PutCloudSaveRequest{"phone", "villain"}).sign, MaxSaveBytes);
+    const auto save = SmallSave();
+    const Clock::duration alone = SlowestSaves(save, 0s);
+    const int64_t before = MemoryBytes();
+    peakBytes = before;
+    Clock::duration slowest{};
+    {
+        constexpr int Count = 8;
+        const Attack headers(Attack::Kind::Waiting, Port(), Count, true, unsigned8MB, {.from = Attacker});
+        const Attack uploads(Attack::Kind::SlowUpload, Port(), Count, true, signed8MB,
+                             {.from = Attacker, .bytesPerSecond = SlowPace, .bodyBytes = MaxSaveBytes});
+        const Attack downloads(Attack::Kind::SlowDownload, Port(), Count, true, download,
+                               {.from = Attacker, .bytesPerSecond = SlowPace});
+        slowest = SlowestSaves(save, Beside);
+        EXPECT_GT(headers.CutOffs(), Count) << "unsigned headers are refused at once, and come back";
+    }
+    EXPECT_LT(slowest, alone + OrdinaryBound);
+    EXPECT_LT(peakBytes - before, MemoryBound);
+    std::printf(
+        "saves held from one address: slowest ordinary save %.0f ms (%.0f ms without); memory %.0f MB "
+        "before, %.0f MB at most\n",
+        Milliseconds(slowest), Milliseconds(alone), before / 1e6, peakBytes / 1e6);
+}
+
+/// Logins sent from `from` whose clients close at once.
+void AbandonLogins(int port, const std::string& request, int count, const std::string& from) {
+    for (int index = 0; index < count; ++index) {
+        const int socket = OpenSocketFrom(from);
+        if (ConnectSocket(socket, port))
+            send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        close(socket);
+    }
+}
+
+TEST_F(AttacksTest, LoginsFromOneAddressDelayAnothersByAHashOrTwo) {
+    const Clock::duration alone = SlowestOrdinary(0s);
+    Clock::duration slowest{};
+    {
+        const Attack waiting(Attack::Kind::Waiting, Port(), 200, true, LoginRequest(), {.from = Attacker});
+        AbandonLogins(Port(), LoginRequest(), 400, Attacker);
+        slowest = SlowestOrdinary(Beside);
+    }
+    EXPECT_LT(slowest, alone + OrdinaryBound);
+    std::printf("logins from one address: slowest ordinary answer %.0f ms (%.0f ms without)\n",
+                Milliseconds(slowest), Milliseconds(alone));
+}
+
+/// A server whose requests to /hash count as hashes, and each of them waits until it is let go; it records
+/// the targets in the order that they started.
+class HashingServer {
+public:
+    HashingServer()
+        : server("127.0.0.1", 0,
+                 {.screen =
+                      [](const Services::Http::Header& header) {
+                          return Services::Http::Screening{.hashes = header.target().starts_with("/hash")};
+                      },
+                  .serve =
+                      [this](const Services::Http::Request& request) {
+                          if (request.target().starts_with("/hash")) {
+                              {
+                                  const std::lock_guard lock(mutex);
+                                  started.emplace_back(request.target());
+                              }
+                              changed.notify_all();
+                              permits.acquire();
+                          }
+                          return Services::Http::Response(Services::Http::Status::ok, request.version());
+                      }}) {}
+
+    ~HashingServer() { permits.release(100); }
+
+    /// Asks for `target` from `from` on a thread of its own.
+    std::future<Exchange> Ask(const std::string& from, const std::string& target) {
+        return std::async(std::launch::async, [this, from, target] {
+            return ::Ask(OpenSocketFrom(from), server.Port(), GetRequest(target), 30s);
+        });
+    }
+
+    /// Waits until `count` hashes have started; what they were.
+    std::vector<std::string> Started(size_t count) {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, 20s, [&] { return started.size() >= count; });
+        return started;
+    }
+
+    std::counting_semaphore<> permits{0};
+    Services::HttpServer server;
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::string> started;
+};
+
+/// Long enough for a request to have arrived and found its place, on a loaded machine.
+constexpr auto Settle = 300ms;
+
+TEST(HttpServerTest, HashesTakeTurnsBetweenAddressesAndNothingElseWaitsForThem) {
+    HashingServer hashing;
+    std::vector<std::future<Exchange>> attacker;
+    for (const char* name : {"a1", "a2"}) {
+        attacker.push_back(hashing.Ask(Attacker, fmt::format("/hash?{}", name)));
+        hashing.Started(attacker.size());
+    }
+    // Both hashing threads are busy; two more wait, and beyond that the address has had its share.
+    for (const char* name : {"a3", "a4"}) {
+        attacker.push_back(hashing.Ask(Attacker, fmt::format("/hash?{}", name)));
+        std::this_thread::sleep_for(Settle);
+    }
+    const Exchange beyond = hashing.Ask(Attacker, "/hash?a5").get();
+    EXPECT_EQ(beyond.status, 503);
+    EXPECT_THAT(beyond.head, HasSubstr("Retry-After: 5"));
+    std::future<Exchange> other = hashing.Ask("127.0.0.1", "/hash?b1");
+    std::this_thread::sleep_for(Settle);
+    EXPECT_EQ(hashing.Ask("127.0.0.1", "/clock").get().status, 200) << "waited for a hash";
+    EXPECT_EQ(hashing.Ask(Attacker, "/clock").get().status, 200);
+    for (size_t count = 3; count <= 5; ++count) {
+        hashing.permits.release();
+        hashing.Started(count);
+    }
+    hashing.permits.release(2);
+    EXPECT_THAT(hashing.Started(5),
+                testing::ElementsAre("/hash?a1", "/hash?a2", "/hash?a3", "/hash?b1", "/hash?a4"));
+    EXPECT_EQ(other.get().status, 200);
+    for (auto& answer : attacker)
+        EXPECT_EQ(answer.get().status, 200);
+}
+
+TEST(HttpServerTest, AHashWhoseClientHasGoneIsDroppedBeforeItStarts) {
+    HashingServer hashing;
+    std::vector<std::future<Exchange>> holders;
+    for (const char* name : {"b1", "b2"}) {
+        holders.push_back(hashing.Ask("127.0.0.1", fmt::format("/hash?{}", name)));
+        hashing.Started(holders.size());
+    }
+    AbandonLogins(hashing.server.Port(), GetRequest("/hash?gone"), 3, Attacker);
+    std::this_thread::sleep_for(Settle);
+    hashing.permits.release(5);
+    for (auto& answer : holders)
+        EXPECT_EQ(answer.get().status, 200);
+    // A hash that is still wanted shows when the abandoned ones would have run.
+    std::future<Exchange> last = hashing.Ask(Attacker, "/hash?last");
+    EXPECT_EQ(last.get().status, 200);
+    EXPECT_THAT(hashing.Started(3), testing::ElementsAre("/hash?b1", "/hash?b2", "/hash?last"));
+}
+
+/// A connection to the server with what it has read so far.
+struct Talk {
+    explicit Talk(int port) : socket(OpenSocket()) {
+        const timeval wait{.tv_sec = 20, .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        EXPECT_TRUE(ConnectSocket(socket, port));
+    }
+    ~Talk() { close(socket); }
+    Talk(const Talk&) = delete;
+    Talk& operator=(const Talk&) = delete;
+
+    void Say(std::string_view bytes) const { send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// Reads until `ending` has arrived, or the server closes or stays silent; what arrived.
+    std::string HearUntil(std::string_view ending) {
+        char piece[4096];
+        while (heard.find(ending) == std::string::npos) {
+            const ssize_t received = recv(socket, piece, sizeof piece, 0);
+            if (received <= 0)
+                break;
+            heard.append(piece, static_cast<size_t>(received));
+        }
+        return std::exchange(heard, {});
+    }
+
+    int socket;
+    std::string heard;
+};
+
+TEST_F(AttacksTest, TheStoreLooksAtTheSignBeforeTheBodyWhichMustKeepMoving) {
+    const std::string sign = Call(API::PutCloudSaveRequest{"phone", "hero"}).sign;
+    const auto header = [](const std::string& authorization, size_t length, std::string_view more = "") {
+        return fmt::format("PUT /saves/hero HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\n"
+                           "Content-Length: {}\r\n{}\r\n",
+                           authorization, length, more);
+    };
+    constexpr std::string_view Expect = "Expect: 100-continue\r\n";
+    {
+        // A client that waits to hear whether it may send is told at once that it may not.
+        Talk talk(Port());
+        talk.Say(header("1:forged", MaxSaveBytes, Expect));
+        EXPECT_THAT(talk.HearUntil("\r\n\r\n"), testing::StartsWith("HTTP/1.1 403"));
+    }
+    {
+        Talk talk(Port());
+        talk.Say(header(sign, SmallSaveBytes, Expect));
+        EXPECT_EQ(talk.HearUntil("\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+        talk.Say(std::string(SmallSaveBytes, 's'));
+        EXPECT_THAT(talk.HearUntil("\r\n\r\n"), testing::StartsWith("HTTP/1.1 200"));
+    }
+    for (const char* method : {"DELETE", "POST"}) {
+        const Exchange refused = Ask(Port(),
+                                     fmt::format("{} /saves/hero HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                                 "Authorization: {}\r\nContent-Length: 0\r\n\r\n",
+                                                 method, sign),
+                                     10s);
+        EXPECT_EQ(refused.status, 405) << method;
+        EXPECT_THAT(refused.head, HasSubstr("Allow: GET, HEAD, PUT")) << method;
+    }
+    {
+        // A body that stops is cut off long before its time at the least pace, 21 s for this one.
+        constexpr size_t Stated = 1 << 20;
+        Talk talk(Port());
+        const auto start = Clock::now();
+        talk.Say(header(sign, Stated) + std::string(Stated / 4, 's'));
+        EXPECT_THAT(talk.HearUntil("\r\n\r\n"), testing::StartsWith("HTTP/1.1 408"));
+        EXPECT_GT(Clock::now() - start, ServerWriteStall - 1s);
+        EXPECT_LT(Clock::now() - start, CutOffBound);
+    }
 }
 
 /// What a client took of a reply that it read a window at a time with `pause` between reads, and how long it
@@ -196,6 +487,37 @@ TEST(HttpServerTest, AReplyReadSteadilyButSlowerThanTheLeastPaceIsCutOffOnTime) 
     EXPECT_LT(BodyBytes(read.reply), ReplyBytes);
     EXPECT_GT(read.took, deadline - 1s);
     EXPECT_LT(read.took, deadline + CutOffBound - ServerWriteStall);
+}
+
+TEST_F(AttacksTest, ALargeSaveReadAtHalfAgainTheLeastPaceArrivesWhole) {
+    constexpr double Pace = 96 << 10;
+    // Long enough that the system's queue, up to a few megabytes, cannot drain by half without the client
+    // taking part of it; the rest is read at once, to keep the test short.
+    constexpr size_t PacedBytes = 1 << 20;
+    static_assert(PacedBytes / Pace * 1s > ServerWriteStall * 2);
+    const std::string download = Download(MaxSaveBytes);
+    const int socket = OpenSocket();
+    ASSERT_TRUE(ConnectSocket(socket, Port()));
+    send(socket, download.data(), download.size(), MSG_NOSIGNAL);
+    std::string reply;
+    std::vector<char> piece(64 << 10);
+    const auto start = Clock::now();
+    for (;;) {
+        const double due = std::chrono::duration<double>(Clock::now() - start).count() * Pace;
+        const size_t room = reply.size() >= PacedBytes
+                                ? piece.size()
+                                : std::min<double>(piece.size(), std::max(0.0, due - reply.size()));
+        const ssize_t received = room == 0 ? 0 : recv(socket, piece.data(), room, MSG_DONTWAIT);
+        if (received > 0)
+            reply.append(piece.data(), static_cast<size_t>(received));
+        else if (room > 0 && (received == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)))
+            break;
+        else
+            std::this_thread::sleep_for(10ms);
+    }
+    close(socket);
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_EQ(BodyBytes(reply), MaxSaveBytes);
 }
 
 /// Lowers the limit on open files to a few more than are open now, for as long as it lives.

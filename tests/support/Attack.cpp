@@ -1,5 +1,6 @@
 #include "support/Attack.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -37,6 +38,17 @@ int OpenSocket() {
     return handle;
 }
 
+int OpenSocketFrom(const std::string& from) {
+    const int handle = OpenSocket();
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
+    if (inet_pton(AF_INET, from.c_str(), &address.sin_addr) != 1 ||
+        bind(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(handle);
+        throw std::runtime_error("cannot bind to " + from);
+    }
+    return handle;
+}
+
 bool ConnectSocket(int socket, int port) {
     const sockaddr_in address = Loopback(port);
     return connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
@@ -44,8 +56,8 @@ bool ConnectSocket(int socket, int port) {
 
 namespace {
 
-int Connect(int port, int receiveBuffer = 0) {
-    const int handle = OpenSocket();
+int Connect(int port, const std::string& from, int receiveBuffer = 0) {
+    const int handle = OpenSocketFrom(from);
     if (receiveBuffer > 0)
         setsockopt(handle, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     if (!ConnectSocket(handle, port)) {
@@ -69,8 +81,8 @@ std::string FloodLines() {
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
-Attack::Attack(Kind kind, int port, int count, bool renew, std::string given)
-    : kind(kind), port(port), request(std::move(given)), isRenewing(renew) {
+Attack::Attack(Kind kind, int port, int count, bool renew, std::string given, Manner manner)
+    : kind(kind), port(port), request(std::move(given)), manner(std::move(manner)), isRenewing(renew) {
     if (kind == Kind::HeaderFlood)
         request = "POST /login HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     else if (kind == Kind::Trickle)
@@ -101,8 +113,9 @@ int Attack::CutOffs() const {
 }
 
 void Attack::Renew(Peer& peer) {
-    peer = {.socket = Connect(port, kind == Kind::UnreadReply ? UnreadWindow : 0), .opened = Clock::now()};
-    if (kind == Kind::UnreadReply)
+    peer = {.socket = Connect(port, manner.from, kind == Kind::UnreadReply ? UnreadWindow : 0),
+            .opened = Clock::now()};
+    if (kind == Kind::UnreadReply || kind == Kind::Waiting || kind == Kind::SlowDownload)
         Send(peer, request);
 }
 
@@ -162,6 +175,7 @@ void Attack::Run(const std::stop_token& stop) {
         for (Peer& peer : peers) {
             if (peer.isCutOff)
                 continue;
+            // A slow download reads at its own pace, whatever arrives.
             short events = peer.isAnswered ? 0 : POLLIN;
             if (kind == Kind::HeaderFlood)
                 events |= POLLOUT;
@@ -184,15 +198,23 @@ void Attack::Run(const std::stop_token& stop) {
             const short ready = watched[index].revents;
             if (ready & (POLLERR | POLLHUP)) {
                 CutOff(peer);
+            } else if (kind == Kind::SlowDownload && peer.isAnswered) {
+                ReadSome(peer);
             } else if (ready & POLLIN) {
                 // A reply to a download may be the 200 that it waits in; anything else is an answer.
                 char status[13] = "";
                 const ssize_t peeked = recv(peer.socket, status, 12, MSG_PEEK | MSG_DONTWAIT);
-                if (kind == Kind::UnreadReply && peeked == 12 &&
-                    std::string_view(status, 12) == "HTTP/1.1 200")
+                const bool isDownload = kind == Kind::UnreadReply || kind == Kind::SlowDownload;
+                if (isDownload && peeked == 12 && std::string_view(status, 12) == "HTTP/1.1 200")
                     peer.isAnswered = true;
                 else
                     CutOff(peer);
+            } else if (kind == Kind::SlowUpload) {
+                const size_t due = std::min(request.size() + manner.bodyBytes, request.size() + Due(peer));
+                if (peer.sent < request.size())
+                    Send(peer, std::string_view(request).substr(peer.sent));
+                else if (peer.sent < due)
+                    Send(peer, std::string(due - peer.sent, 's'));
             } else if (kind == Kind::HeaderFlood && (ready & POLLOUT)) {
                 // The lines follow the request line for ever.
                 const std::string_view rest =
@@ -205,6 +227,22 @@ void Attack::Run(const std::stop_token& stop) {
             }
         }
     }
+}
+
+size_t Attack::Due(const Peer& peer) const {
+    const double seconds = std::chrono::duration<double>(Clock::now() - peer.opened).count();
+    return static_cast<size_t>(seconds * manner.bytesPerSecond);
+}
+
+void Attack::ReadSome(Peer& peer) {
+    std::vector<char> piece(Due(peer) - std::min(Due(peer), peer.received));
+    if (piece.empty())
+        return;
+    const ssize_t received = recv(peer.socket, piece.data(), piece.size(), MSG_DONTWAIT);
+    if (received > 0)
+        peer.received += static_cast<size_t>(received);
+    else if (received == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+        CutOff(peer);
 }
 
 Exchange Ask(int port, const std::string& request, std::chrono::milliseconds limit) {
@@ -235,6 +273,7 @@ Exchange Ask(int handle, int port, const std::string& request, std::chrono::mill
     if (!isWhole || !reply.starts_with("HTTP/1.1 ") || bodyStart == std::string::npos)
         return exchange;
     exchange.status = std::stoi(reply.substr(9, 3));
+    exchange.head = reply.substr(0, bodyStart);
     exchange.body = reply.substr(bodyStart + 4);
     return exchange;
 }

@@ -8,6 +8,16 @@
 #include <thread>
 #include <vector>
 
+/// How the connections of an attack behave besides their kind.
+struct AttackManner {
+    /// The loopback address that the connections come from.
+    std::string from = "127.0.0.1";
+    /// The pace of each connection's body, either way.
+    double bytesPerSecond = 0;
+    /// What a SlowUpload sends after its header.
+    size_t bodyBytes = 0;
+};
+
 /// Many connections to a server on the loopback that each misbehave in the same way, all driven by one thread
 /// for as long as the attack lives. The server cuts a connection off when it answers it, closes it or resets
 /// it; an answer to a download must be a refusal, since its 200 is what the attack holds.
@@ -22,11 +32,20 @@ public:
         Trickle,
         /// A whole request, whose reply is never read.
         UnreadReply,
+        /// A request that waits for its answer.
+        Waiting,
+        /// A header, and then its body at `Manner::bytesPerSecond`.
+        SlowUpload,
+        /// A whole request, whose reply is read at `Manner::bytesPerSecond`.
+        SlowDownload,
     };
 
-    /// `request` is what an UnreadReply sends; the others make their own. When `renew`, each connection that
-    /// is cut off is followed by another, so that the attack keeps its strength.
-    Attack(Kind kind, int port, int count, bool renew, std::string request = "");
+    using Manner = AttackManner;
+
+    /// `request` is what an UnreadReply, a Waiting, a SlowUpload (its header) or a SlowDownload sends; the
+    /// others make their own. When `renew`, each connection that is cut off is followed by another, so that
+    /// the attack keeps its strength.
+    Attack(Kind kind, int port, int count, bool renew, std::string request = "", Manner manner = {});
     ~Attack();
     Attack(const Attack&) = delete;
     Attack& operator=(const Attack&) = delete;
@@ -45,6 +64,7 @@ private:
     struct Peer {
         int socket = -1;
         size_t sent = 0;
+        size_t received = 0;
         bool isCutOff = false;
         /// An UnreadReply whose reply is arriving, and which waits for the server to give up on it.
         bool isAnswered = false;
@@ -57,10 +77,15 @@ private:
     /// What the socket takes of `bytes` now. Returns false once the peer has been cut off.
     bool Send(Peer& peer, std::string_view bytes);
     void CutOff(Peer& peer);
+    /// The bytes of its body that a slow peer should have moved by now.
+    size_t Due(const Peer& peer) const;
+    /// What a slow download takes of its reply now.
+    void ReadSome(Peer& peer);
 
     Kind kind;
     int port;
     std::string request;
+    Manner manner;
     mutable std::mutex mutex;
     bool isRenewing;
     std::vector<Peer> peers;
@@ -73,6 +98,8 @@ private:
 struct Exchange {
     /// The reply's status, or 0 when it did not arrive whole within the time given.
     int status = 0;
+    /// The status line and the header fields.
+    std::string head;
     std::string body;
     std::chrono::steady_clock::duration took{};
 };
@@ -83,6 +110,8 @@ Exchange Ask(int socket, int port, const std::string& request, std::chrono::mill
 
 /// A socket that is not connected yet; throws when there is none.
 int OpenSocket();
+/// The same, bound to the loopback address `from`.
+int OpenSocketFrom(const std::string& from);
 bool ConnectSocket(int socket, int port);
 std::string GetRequest(const std::string& path);
 std::string PostRequest(const std::string& path, const std::string& body);
