@@ -167,7 +167,9 @@ std::shared_ptr<Folder> FolderOf(const std::string& path) {
     // Folders that no request is using are forgotten from the least recently used on.
     for (auto candidate = std::prev(folders.end());
          folders.size() > MaxFolders && candidate != folders.begin();) {
-        Folder& folder = *candidate->second;
+        // Kept until its lock below has been let go: erasing it from the list may drop the last reference.
+        const std::shared_ptr<Folder> kept = candidate->second;
+        Folder& folder = *kept;
         const std::lock_guard folderLock(folder.mutex);
         if (folder.leased > 0 || folder.isReplacing) {
             --candidate;
