@@ -499,23 +499,7 @@ TEST_F(AttacksTest, ALargeSaveReadAtHalfAgainTheLeastPaceArrivesWhole) {
     const int socket = OpenSocket();
     ASSERT_TRUE(ConnectSocket(socket, Port()));
     send(socket, download.data(), download.size(), MSG_NOSIGNAL);
-    std::string reply;
-    std::vector<char> piece(64 << 10);
-    const auto start = Clock::now();
-    for (;;) {
-        const double due = std::chrono::duration<double>(Clock::now() - start).count() * Pace;
-        const size_t room = reply.size() >= PacedBytes
-                                ? piece.size()
-                                : std::min<double>(piece.size(), std::max(0.0, due - reply.size()));
-        const ssize_t received = room == 0 ? 0 : recv(socket, piece.data(), room, MSG_DONTWAIT);
-        if (received > 0)
-            reply.append(piece.data(), static_cast<size_t>(received));
-        else if (room > 0 && (received == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)))
-            break;
-        else
-            std::this_thread::sleep_for(10ms);
-    }
-    close(socket);
+    const std::string reply = ReadAtPace(socket, Pace, PacedBytes);
     EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
     EXPECT_EQ(BodyBytes(reply), MaxSaveBytes);
 }

@@ -300,3 +300,27 @@ int64_t MemoryBytes() {
             return std::stoll(line.substr(6)) * 1024;
     return 0;
 }
+
+std::string ReadAtPace(int socket, double bytesPerSecond, size_t pacedBytes) {
+    std::string reply;
+    std::vector<char> piece(64 << 10);
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        const double due =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() * bytesPerSecond;
+        const size_t room = reply.size() >= pacedBytes
+                                ? piece.size()
+                                : static_cast<size_t>(std::min<double>(
+                                      static_cast<double>(piece.size()),
+                                      std::max(0.0, due - static_cast<double>(reply.size()))));
+        const ssize_t received = room == 0 ? 0 : recv(socket, piece.data(), room, MSG_DONTWAIT);
+        if (received > 0)
+            reply.append(piece.data(), static_cast<size_t>(received));
+        else if (room > 0 && (received == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)))
+            break;
+        else
+            std::this_thread::sleep_for(10ms);
+    }
+    close(socket);
+    return reply;
+}

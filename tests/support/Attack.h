@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -107,6 +108,10 @@ struct Exchange {
 Exchange Ask(int port, const std::string& request, std::chrono::milliseconds limit);
 /// The same on `socket`, which it connects, and closes.
 Exchange Ask(int socket, int port, const std::string& request, std::chrono::milliseconds limit);
+
+/// Reads a reply on the connected `socket` to its end: its first `pacedBytes` at `bytesPerSecond`, and the
+/// rest as fast as it comes. Closes the socket.
+std::string ReadAtPace(int socket, double bytesPerSecond, size_t pacedBytes = SIZE_MAX);
 
 /// A socket that is not connected yet; throws when there is none.
 int OpenSocket();

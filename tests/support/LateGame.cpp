@@ -127,3 +127,16 @@ void MakeLateGame(const LateGame& shape) {
     bosses.processBossID = bosses.curChooseBossID = Define::BossesPerRound / 2;
     bosses.curBossInfo = bosses.NewBoss();
 }
+
+void MakeFarm(int32_t dropSkillLevel) {
+    MakeLateGame({.isAtTopSpeed = true});
+    Global::userModel->curRound = 1;
+    Global::bossModel->curChooseBossID = 2;
+    Global::bossModel->curBossInfo = Global::bossModel->NewBoss();
+    for (Hero& hero : Global::heroModel->heroList)
+        for (SkillModelItem& skill : hero.heroSkills)
+            if (Define::SkillID{skill.id} == Define::SkillID::EquipmentSeacher)
+                skill.level = skill.maxLevel = dropSkillLevel;
+    Global::heroModel->RebuildBonuses();
+    Global::userModel->isAutoNextBoss = true;
+}

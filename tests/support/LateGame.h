@@ -16,3 +16,7 @@ struct LateGame {
 /// are long, every currency, resource and blessing is plentiful, the bag has room to spare, and the frontier
 /// boss stands halfway through the round. It announces nothing, so a screen should be opened afterwards.
 void MakeLateGame(const LateGame& shape = {});
+
+/// A late party at the top speed replaying the first round, which fells a boss as soon as it has spawned and
+/// goes on to the next, with every drop-finding skill of the party at `dropSkillLevel`.
+void MakeFarm(int32_t dropSkillLevel);

@@ -203,22 +203,10 @@ public:
         const auto start = Clock::now();
         std::string reply;
         if (ConnectSocket(socket, port) && send(socket, download.data(), download.size(), MSG_NOSIGNAL) ==
-                                               static_cast<ssize_t>(download.size())) {
-            std::vector<char> piece(64 << 10);
-            for (;;) {
-                const double due = std::chrono::duration<double>(Clock::now() - start).count() * pace;
-                const auto room = static_cast<size_t>(
-                    std::min<double>(static_cast<double>(piece.size()), std::max(0.0, due - reply.size())));
-                const ssize_t received = room == 0 ? 0 : recv(socket, piece.data(), room, MSG_DONTWAIT);
-                if (received > 0)
-                    reply.append(piece.data(), static_cast<size_t>(received));
-                else if (room > 0 && (received == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)))
-                    break;
-                else
-                    std::this_thread::sleep_for(10ms);
-            }
-        }
-        close(socket);
+                                               static_cast<ssize_t>(download.size()))
+            reply = ::ReadAtPace(socket, pace);
+        else
+            close(socket);
         const size_t header = reply.find("\r\n\r\n");
         const size_t body = header == std::string::npos ? 0 : reply.size() - header - 4;
         fmt::print("{}:\n  {} of {} KB in {:.1f} s{}\n", title,

@@ -110,16 +110,22 @@ void FrameWorst(benchmark::State& state) {
 }
 BENCHMARK(FrameWorst)->Unit(benchmark::kMillisecond);
 
-/// One frame of the software renderer with as many moving texts, drawn from cached glyphs, and nothing else.
-void FrameFloor(benchmark::State& state) {
-    constexpr float FrameSeconds = 1.0f / 60;
-    constexpr int TextsIn3Frames = 20; // each lives 180 frames
-    ScreenGame game;
+/// The floating texts' layer alone, on an empty scene of the game that it boots.
+FloatingTexts BareTextLayer(ScreenGame& game) {
     game.options.start = [] { Stage::Current().LoadScene("Controls/Scene", [](const Node&) {}); };
     game.Boot();
     const auto layer = Stage::Current().Scene().Instantiate("Prefabs/FloatHurt").As<FloatingTexts>();
     layer.Set("width", 750.0);
     layer.Set("height", 535.0);
+    return layer;
+}
+
+/// One frame of the software renderer with as many moving texts, drawn from cached glyphs, and nothing else.
+void FrameFloor(benchmark::State& state) {
+    constexpr float FrameSeconds = 1.0f / 60;
+    constexpr int TextsIn3Frames = 20; // each lives 180 frames
+    ScreenGame game;
+    const FloatingTexts layer = BareTextLayer(game);
 
     int frame = 0;
     const auto drawFrame = [&] {
@@ -143,11 +149,7 @@ void FrameNamed(benchmark::State& state) {
     constexpr int HitsAFrame = 7;
     constexpr std::string_view Characters[] = {"长", "夜", "尽", "头", "的", "守", "望", "人"};
     ScreenGame game;
-    game.options.start = [] { Stage::Current().LoadScene("Controls/Scene", [](const Node&) {}); };
-    game.Boot();
-    const auto layer = Stage::Current().Scene().Instantiate("Prefabs/FloatHurt").As<FloatingTexts>();
-    layer.Set("width", 750.0);
-    layer.Set("height", 535.0);
+    const FloatingTexts layer = BareTextLayer(game);
     std::string name;
     for (int64_t at = 0; at < state.range(0); ++at)
         name += Characters[static_cast<size_t>(at) % std::size(Characters)];

@@ -11,7 +11,6 @@
 #include "core/Text.h"
 #include "core/TimeManager.h"
 #include "core/UserModel.h"
-#include "heroes/HeroModel.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "support/LateGame.h"
@@ -41,20 +40,6 @@ void MakeEndlessLateFight() {
 
 int32_t dropSkillLevel = Define::DefaultMaxHeroSkillLevel;
 
-void MakeFarm() {
-    MakeLateGame({.isAtTopSpeed = true});
-    // Replaying the first round, the party fells a boss as soon as it has spawned.
-    Global::userModel->curRound = 1;
-    Global::bossModel->curChooseBossID = 2;
-    Global::bossModel->curBossInfo = Global::bossModel->NewBoss();
-    for (Hero& hero : Global::heroModel->heroList)
-        for (SkillModelItem& skill : hero.heroSkills)
-            if (Define::SkillID{skill.id} == Define::SkillID::EquipmentSeacher)
-                skill.level = skill.maxLevel = dropSkillLevel;
-    Global::heroModel->RebuildBonuses();
-    Global::userModel->isAutoNextBoss = true;
-}
-
 int32_t ParseInt(const char* text) {
     const std::optional<int64_t> number = Text::ParseInt64(text);
     if (!number || !std::in_range<int32_t>(*number))
@@ -66,7 +51,7 @@ int32_t ParseInt(const char* text) {
 
 int main(int argc, char** argv) try {
     const std::map<std::string, void (*)()> shapes = {
-        {"new", [] {}}, {"late", MakeEndlessLateFight}, {"farm", MakeFarm}};
+        {"new", [] {}}, {"late", MakeEndlessLateFight}, {"farm", [] { MakeFarm(dropSkillLevel); }}};
     const bool isFarm = argc > 1 && std::string(argv[1]) == "farm";
     if (argc < 3 || argc > (isFarm ? 5 : 3) || !shapes.contains(argv[1]))
         throw std::invalid_argument(Usage);

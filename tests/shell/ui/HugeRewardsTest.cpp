@@ -1,6 +1,4 @@
-#include "battle/BossModel.h"
 #include "equipment/BagModel.h"
-#include "heroes/HeroModel.h"
 #include "support/LateGame.h"
 #include "support/ui/GameScreenTest.h"
 
@@ -22,19 +20,7 @@ class HugeRewardsTest : public GameScreenTest {
 protected:
     /// Every hero of the party who knows the drop-finding skill knows it at `level`.
     Played Play(int32_t level) {
-        StartFromSave([level] {
-            MakeLateGame({.isAtTopSpeed = true});
-            // Replaying the first round, the party fells a boss as soon as it has spawned.
-            Global::userModel->curRound = 1;
-            Global::bossModel->curChooseBossID = 2;
-            Global::bossModel->curBossInfo = Global::bossModel->NewBoss();
-            for (Hero& hero : Global::heroModel->heroList)
-                for (SkillModelItem& skill : hero.heroSkills)
-                    if (Define::SkillID{skill.id} == Define::SkillID::EquipmentSeacher)
-                        skill.level = skill.maxLevel = level;
-            Global::heroModel->RebuildBonuses();
-            Global::userModel->isAutoNextBoss = true;
-        });
+        StartFromSave([level] { MakeFarm(level); });
         if (ui->IsShown("UI/Dialog/OfflineRewardDialog"))
             ui->Tap("UI/Dialog/OfflineRewardDialog/Panel/Bottom/Button");
         ui->TakeToasts();
