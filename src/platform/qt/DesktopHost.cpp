@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/qt/OpenGLProbe.h"
 #include "platform/qt/QtAudio.h"
 #include "platform/qt/QtRuntime.h"
 #include "platform/qt/QtText.h"
@@ -12,14 +13,14 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QTimer>
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,27 +38,11 @@ void ExplainMissingDisplay(QtMsgType type, const QMessageLogContext&, const QStr
     std::_Exit(EXIT_FAILURE);
 }
 
-/// The GL_RENDERER of an OpenGL context on this display, or nothing where none can be made current.
-std::optional<std::string> ProbeOpenGL() {
-    QOpenGLContext context;
-    if (!context.create())
-        return std::nullopt;
-    QOffscreenSurface surface;
-    surface.setFormat(context.format());
-    surface.create();
-    if (!surface.isValid() || !context.makeCurrent(&surface))
-        return std::nullopt;
-    const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
-    std::string renderer = name ? name : "";
-    context.doneCurrent();
-    return renderer;
-}
-
 /// Must come after the application, which opens the display, and before the window.
-void ChooseRenderer() {
-    const RendererChoice choice =
-        RendererChoice::For(qEnvironmentVariable("QT_QUICK_BACKEND").toStdString(),
-                            qEnvironmentVariable("QSG_RHI_BACKEND").toStdString(), ProbeOpenGL);
+void ChooseRenderer(OpenGLProbe* probe) {
+    const RendererChoice choice = RendererChoice::For(qEnvironmentVariable("QT_QUICK_BACKEND").toStdString(),
+                                                      qEnvironmentVariable("QSG_RHI_BACKEND").toStdString(),
+                                                      [&] { return probe ? probe->Answer() : std::nullopt; });
     switch (choice.renderer) {
     case RendererChoice::Renderer::Qt: break;
     case RendererChoice::Renderer::OpenGL: QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL); break;
@@ -68,7 +53,7 @@ void ChooseRenderer() {
     Log::Info(choice.Describe());
 }
 
-std::unique_ptr<QGuiApplication> OpenApplication() {
+std::unique_ptr<QGuiApplication> OpenApplication(OpenGLProbe* probe) {
     static int argc = 1;
     static char name[] = "emberwatch";
     static char* argv[] = {name, nullptr};
@@ -76,7 +61,7 @@ std::unique_ptr<QGuiApplication> OpenApplication() {
     auto application = std::make_unique<QGuiApplication>(argc, argv);
     qInstallMessageHandler(standardHandler);
 
-    ChooseRenderer();
+    ChooseRenderer(probe);
     return application;
 }
 
@@ -93,7 +78,12 @@ int RunOnDesktop(const std::string& dataDir, const std::function<void()>& start)
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         std::signal(signal, [](int) { isAskedToQuit = 1; });
 
-    const std::unique_ptr<QGuiApplication> application = OpenApplication();
+    // The probe makes its context in a process of its own, which works while the application starts.
+    std::optional<OpenGLProbe> probe;
+    if (RendererChoice::IsProbeNeeded(qEnvironmentVariable("QT_QUICK_BACKEND").toStdString(),
+                                      qEnvironmentVariable("QSG_RHI_BACKEND").toStdString()))
+        probe.emplace("/proc/self/exe", std::vector<std::string>{std::string(OpenGLProbe::Flag)});
+    const std::unique_ptr<QGuiApplication> application = OpenApplication(probe ? &*probe : nullptr);
     QQuickWindow window;
     SystemClock clock;
     QtAudio audio;
