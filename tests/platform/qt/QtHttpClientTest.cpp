@@ -1,14 +1,18 @@
 #include "platform/qt/QtHttpClient.h"
 #include "core/WebRequest.h"
 #include "platform/Machine.h"
+#include "support/TempDir.h"
 #include "support/ui/RawServer.h"
 #include "support/ui/TestServer.h"
 #include "widgets/Gallery.h"
 
 #include <QCoreApplication>
 #include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTcpServer>
 
+#include <cstdlib>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -150,6 +154,49 @@ TEST_F(QtHttpClientTest, ReadsAReplyHoweverItIsFramedAndGivesUpOnAHeaderPastItsB
         ASSERT_TRUE(answer) << url;
         EXPECT_EQ(answer->status, 0) << url;
     }
+}
+
+TEST_F(QtHttpClientTest, SpeaksToAnEncryptedServerOnlyOnceItsCertificateIsTrusted) {
+    const TempDir keys;
+    const std::string key = keys.path + "/key.pem", certificate = keys.path + "/certificate.pem";
+    ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext "
+                           "subjectAltName=IP:127.0.0.1 -keyout " +
+                           key + " -out " + certificate + " 2>/dev/null")
+                              .c_str()),
+              0);
+    httplib::SSLServer https(certificate.c_str(), key.c_str());
+    https.Post(".*", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content("seen: " + request.body, "text/plain");
+    });
+    const std::string url = "https://127.0.0.1:" + std::to_string(https.bind_to_any_port("127.0.0.1")) + "/";
+    std::thread listener([&] { https.listen_after_bind(); });
+    const QSslConfiguration standard = QSslConfiguration::defaultConfiguration();
+
+    std::vector<HttpResponse> answers;
+    const auto post = [&] {
+        constexpr int MostWaits = 500;
+        const size_t before = answers.size();
+        WebRequest::Post(url, "{}", [&](const HttpResponse& response) { answers.push_back(response); });
+        for (int waits = 0; waits < MostWaits && answers.size() == before; ++waits) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ui->Wait(0);
+        }
+    };
+    post();
+    QSslConfiguration trusting = standard;
+    trusting.addCaCertificates(QSslCertificate::fromPath(QString::fromStdString(certificate)));
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    const size_t untrusted = answers.size();
+    post();
+    QSslConfiguration::setDefaultConfiguration(standard);
+    https.stop();
+    listener.join();
+
+    ASSERT_EQ(untrusted, 1u);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].status, 0);
+    EXPECT_EQ(answers[1].status, 200);
+    EXPECT_EQ(answers[1].body, "seen: {}");
 }
 
 TEST_F(QtHttpClientTest, AnAnswerIsTakenHoweverLateItComesButQuittingNeverWaits) {
