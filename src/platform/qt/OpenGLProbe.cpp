@@ -130,6 +130,14 @@ std::optional<std::string> OpenGLProbe::Answer() {
     return *answer;
 }
 
+bool OpenGLProbe::HasEnded() const {
+    if (answer || output < 0 || std::chrono::steady_clock::now() >= deadline)
+        return true;
+    // The end of its output, as the child exits.
+    pollfd waiting{.fd = output, .events = POLLIN, .revents = 0};
+    return poll(&waiting, 1, 0) > 0 && (waiting.revents & (POLLHUP | POLLERR)) != 0;
+}
+
 void OpenGLProbe::End() {
     if (output >= 0)
         close(std::exchange(output, -1));

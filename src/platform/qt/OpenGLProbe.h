@@ -31,6 +31,8 @@ public:
     /// Waits for the child, within the patience from its start. Nothing where it could make no context,
     /// failed, could not be started, or took too long.
     std::optional<std::string> Answer();
+    /// Whether Answer would return at once: the child has ended, or the patience has.
+    bool HasEnded() const;
 
     /// The child's side: prints the GL_RENDERER and exits with 0, or exits with 1 where no context can be
     /// made current. Leaves at once, without tearing the driver down.

@@ -3,6 +3,7 @@
 #include "platform/qt/RendererChoice.h"
 #include "support/ui/GameScreenTest.h"
 
+#include <QSettings>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -165,35 +166,58 @@ TEST_F(ProgramsTest, TheRendererIsProbedInAChildThatLeavesNoDriverInTheGame) {
     ASSERT_FALSE(screen.display.empty());
     const std::string display = screen.display;
 
-    StartFromSave();
-    ui.reset();
-    const pid_t game =
-        Spawn("exec env -u QT_QUICK_BACKEND -u QSG_RHI_BACKEND QT_QPA_PLATFORM=xcb DISPLAY=" + display +
-                  " ASAN_OPTIONS=detect_leaks=0",
-              "emberwatch");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    const auto hasWindow = [&] {
-        return std::filesystem::exists(logs.path + "/err") &&
-               Output("err").find("[info] window ") != std::string::npos;
-    };
-    while (!hasWindow() && waitpid(game, nullptr, WNOHANG) == 0 &&
-           std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    const std::string libraries = Files::Read("/proc/" + std::to_string(game) + "/maps");
-    kill(game, SIGTERM);
-    EXPECT_EQ(ExitStatusOf(game), 0) << Output("err");
-
     setenv("DISPLAY", display.c_str(), 1);
     const std::optional<std::string> answer =
         OpenGLProbe(Machine::AssetPath("../bin/emberwatch"), {std::string(OpenGLProbe::Flag)}).Answer();
     unsetenv("DISPLAY");
+    const std::string remembered = answer ? "+" + *answer : "-";
+    const auto choiceFor = [](const std::optional<std::string>& glRenderer) {
+        return RendererChoice::For("", "", [&] { return glRenderer; }).Describe() + "\n";
+    };
 
-    EXPECT_THAT(Output("err"),
-                HasSubstr(RendererChoice::For("", "", [&] { return answer; }).Describe() + "\n"));
+    // Plays until the window is up and the probe's answer has been remembered, and checks the libraries that
+    // the game had loaded by then.
+    const QString settings = QString::fromStdString(dataDir.path + "/settings.ini");
+    const auto lastProbe = [&] {
+        return QSettings(settings, QSettings::IniFormat).value("lastOpenGLProbe").toString().toStdString();
+    };
+    const auto play = [&](const std::string& rememberedBefore) {
+        if (!rememberedBefore.empty())
+            QSettings(settings, QSettings::IniFormat)
+                .setValue("lastOpenGLProbe", QString::fromStdString(rememberedBefore));
+        std::filesystem::remove(logs.path + "/err");
+        const pid_t game =
+            Spawn("exec env -u QT_QUICK_BACKEND -u QSG_RHI_BACKEND QT_QPA_PLATFORM=xcb DISPLAY=" + display +
+                      " ASAN_OPTIONS=detect_leaks=0",
+                  "emberwatch");
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto isDone = [&] {
+            return std::filesystem::exists(logs.path + "/err") &&
+                   Output("err").find("[info] window ") != std::string::npos && lastProbe() == remembered;
+        };
+        while (!isDone() && waitpid(game, nullptr, WNOHANG) == 0 &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const std::string libraries = Files::Read("/proc/" + std::to_string(game) + "/maps");
+        kill(game, SIGTERM);
+        EXPECT_EQ(ExitStatusOf(game), 0) << Output("err");
+        EXPECT_EQ(lastProbe(), remembered);
+        for (const char* driver : {"_dri.so", "libLLVM", "libGLX_mesa", "libgallium"})
+            EXPECT_THAT(libraries, testing::Not(HasSubstr(driver))) << rememberedBefore;
+    };
+    StartFromSave();
+    ui.reset();
+
+    // The first start waits for the probe, and so does one whose last start found a GPU, which may have gone.
+    for (const std::string before : {"", "+NVIDIA GeForce RTX 3060/PCIe/SSE2"}) {
+        play(before);
+        EXPECT_THAT(Output("err"), HasSubstr(choiceFor(answer))) << before;
+    }
+    // One whose last start drew in software does so again at once, and the probe answers for the next start.
+    play("-");
+    EXPECT_THAT(Output("err"), HasSubstr(choiceFor(std::nullopt)));
     if (!answer)
         GTEST_SKIP() << "the virtual screen has no OpenGL, so no driver could have been loaded";
-    for (const char* driver : {"_dri.so", "libLLVM", "libGLX_mesa", "libgallium"})
-        EXPECT_THAT(libraries, testing::Not(HasSubstr(driver)));
 }
 
 TEST_F(ProgramsTest, PlaytestAnswersEachLineWithALineOfJson) {
