@@ -4,6 +4,7 @@
 #include "platform/CrashReporter.h"
 #include "platform/DataFolder.h"
 #include "platform/qt/DesktopHost.h"
+#include "platform/qt/OpenGLProbe.h"
 #include "shell/Servers.h"
 #include "shell/ui/Launch.h"
 #include "widgets/ScreenPrompter.h"
@@ -11,6 +12,9 @@
 #include <fmt/core.h>
 
 int main(int argc, char** argv) try {
+    // The game runs itself as the renderer's probe, which must not touch the data folder.
+    if (argc == 2 && argv[1] == OpenGLProbe::Flag)
+        OpenGLProbe::Run();
     auto options = ReadOptions(argc, argv, {"--data-dir", "--server"},
                                "usage: emberwatch [--data-dir DIR] [--server URL]");
     const DataFolder folder(options.contains("--data-dir") ? options["--data-dir"] : DataFolder::Standard());

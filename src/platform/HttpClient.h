@@ -18,7 +18,7 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    /// 0 when no complete answer arrived, or one longer than HttpClient::MaxReplyBytes.
+    /// 0 when no complete answer arrived, or one whose header or body was longer than HttpClient allows.
     int status = 0;
     std::string body;
     /// Keyed by the header's name in lower case.
@@ -32,6 +32,9 @@ public:
     /// The longest body that a reply may have. The longest that the game needs is a cloud save, which the
     /// store keeps up to 8 MB; a reply that goes past this is abandoned, and fails as a cut-off one does.
     static constexpr size_t MaxReplyBytes = 9 << 20;
+    /// The longest status line and header that a reply may have, together. Any server's own take a few
+    /// hundred bytes; one that goes past this is abandoned as well.
+    static constexpr size_t MaxHeaderBytes = 64 << 10;
 
     virtual ~HttpClient() = default;
 

@@ -2,8 +2,10 @@
 
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/qt/OpenGLProbe.h"
 #include "platform/qt/QtAudio.h"
 #include "platform/qt/QtRuntime.h"
+#include "platform/qt/QtSettings.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/RendererChoice.h"
 #include "platform/qt/WindowFit.h"
@@ -12,14 +14,15 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QTimer>
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,27 +40,45 @@ void ExplainMissingDisplay(QtMsgType type, const QMessageLogContext&, const QStr
     std::_Exit(EXIT_FAILURE);
 }
 
-/// The GL_RENDERER of an OpenGL context on this display, or nothing where none can be made current.
-std::optional<std::string> ProbeOpenGL() {
-    QOpenGLContext context;
-    if (!context.create())
-        return std::nullopt;
-    QOffscreenSurface surface;
-    surface.setFormat(context.format());
-    surface.create();
-    if (!surface.isValid() || !context.makeCurrent(&surface))
-        return std::nullopt;
-    const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
-    std::string renderer = name ? name : "";
-    context.doneCurrent();
-    return renderer;
+/// The device setting that keeps the probe's answer of the last start: "+" and the GL_RENDERER, or "-" where
+/// no context could be made.
+constexpr std::string_view LastProbeKey = "lastOpenGLProbe";
+/// How often the game looks for a probe's answer that it did not wait for.
+constexpr int ProbeLookMilliseconds = 100;
+
+void Remember(DeviceSettings& device, const std::optional<std::string>& answer) {
+    device.SetString(LastProbeKey, answer ? "+" + *answer : "-");
 }
 
-/// Must come after the application, which opens the display, and before the window.
-void ChooseRenderer() {
+/// The last start's answer, where it is one that chose the software renderer, which draws on any machine. It
+/// stands in for this start's, so that the first frame never waits for a driver to load only to be unloaded;
+/// the probe still answers, for the next start. Any other answer is waited for, so that a GPU that has gone
+/// never gets an OpenGL window.
+std::optional<std::optional<std::string>> SoftwareAnswerOfLastStart(const DeviceSettings& device) {
+    const std::string kept = device.GetString(LastProbeKey);
+    if (kept == "-")
+        return std::optional<std::string>();
+    if (kept.starts_with('+') && RendererChoice::IsDrawnByProcessor(kept.substr(1)))
+        return kept.substr(1);
+    return std::nullopt;
+}
+
+/// Must come after the application, which opens the display, and before the window. Tells whether the probe's
+/// answer is still to be remembered.
+bool ChooseRenderer(OpenGLProbe* probe, DeviceSettings& device) {
+    bool isAnswerToCome = false;
     const RendererChoice choice =
         RendererChoice::For(qEnvironmentVariable("QT_QUICK_BACKEND").toStdString(),
-                            qEnvironmentVariable("QSG_RHI_BACKEND").toStdString(), ProbeOpenGL);
+                            qEnvironmentVariable("QSG_RHI_BACKEND").toStdString(), [&] {
+                                if (const auto lastAnswer = SoftwareAnswerOfLastStart(device)) {
+                                    isAnswerToCome = probe != nullptr;
+                                    return *lastAnswer;
+                                }
+                                const std::optional<std::string> answer =
+                                    probe ? probe->Answer() : std::nullopt;
+                                Remember(device, answer);
+                                return answer;
+                            });
     switch (choice.renderer) {
     case RendererChoice::Renderer::Qt: break;
     case RendererChoice::Renderer::OpenGL: QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL); break;
@@ -66,6 +87,7 @@ void ChooseRenderer() {
         break;
     }
     Log::Info(choice.Describe());
+    return isAnswerToCome;
 }
 
 std::unique_ptr<QGuiApplication> OpenApplication() {
@@ -75,8 +97,6 @@ std::unique_ptr<QGuiApplication> OpenApplication() {
     const QtMessageHandler standardHandler = qInstallMessageHandler(ExplainMissingDisplay);
     auto application = std::make_unique<QGuiApplication>(argc, argv);
     qInstallMessageHandler(standardHandler);
-
-    ChooseRenderer();
     return application;
 }
 
@@ -93,7 +113,14 @@ int RunOnDesktop(const std::string& dataDir, const std::function<void()>& start)
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         std::signal(signal, [](int) { isAskedToQuit = 1; });
 
+    // The probe makes its context in a process of its own, which works while the application starts.
+    std::optional<OpenGLProbe> probe;
+    if (RendererChoice::IsProbeNeeded(qEnvironmentVariable("QT_QUICK_BACKEND").toStdString(),
+                                      qEnvironmentVariable("QSG_RHI_BACKEND").toStdString()))
+        probe.emplace("/proc/self/exe", std::vector<std::string>{std::string(OpenGLProbe::Flag)});
     const std::unique_ptr<QGuiApplication> application = OpenApplication();
+    QtSettings device(dataDir);
+    const bool isProbeAnswerToCome = ChooseRenderer(probe ? &*probe : nullptr, device);
     QQuickWindow window;
     SystemClock clock;
     QtAudio audio;
@@ -102,6 +129,17 @@ int RunOnDesktop(const std::string& dataDir, const std::function<void()>& start)
     WindowFitter fitter(window, runtime.display.SmallestTextSize());
     ShowFittingTheScreen(window, fitter);
     start();
+
+    QTimer probing;
+    if (isProbeAnswerToCome) {
+        QObject::connect(&probing, &QTimer::timeout, [&] {
+            if (!probe->HasEnded())
+                return;
+            Remember(device, probe->Answer());
+            probing.stop();
+        });
+        probing.start(ProbeLookMilliseconds);
+    }
 
     // A timer and not the window's own frames, so that the game plays on while nothing is drawn.
     QTimer frames;

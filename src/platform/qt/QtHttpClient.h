@@ -2,16 +2,17 @@
 
 #include "platform/HttpClient.h"
 
-#include <QNetworkAccessManager>
+#include <QObject>
 
 #include <chrono>
-#include <map>
 #include <optional>
-#include <string>
+#include <set>
 
-/// Requests over Qt Network. A request has no time-out: an answer that comes minutes late is still taken, and
-/// only quitting gives up on it. A body is read as it arrives, a little at a time, so that one longer than
-/// MaxReplyBytes is given up on before it has filled the memory.
+/// Requests over HTTP/1.1 on Qt's sockets, each on a connection of its own. A request has no time-out: an
+/// answer that comes minutes late is still taken, and only quitting gives up on it. The game reads the
+/// connection itself, a little at a time, because Qt's own HTTP reader keeps a reply's header however long it
+/// grows: a header longer than MaxHeaderBytes, or a body longer than MaxReplyBytes, is given up on before it
+/// has filled the memory, and its connection closed at once.
 class QtHttpClient final : public HttpClient {
 public:
     using Moment = std::chrono::steady_clock::time_point;
@@ -26,14 +27,12 @@ public:
     void AbandonAll();
 
 private:
-    struct InFlight {
-        Moment lastActivity;
-        std::string body;
-        bool isTooLong = false;
-    };
+    class Exchange;
 
-    void ReadArrived(QNetworkReply& reply);
+    /// Ends a request, closes its connection and then runs its callback.
+    void Finish(Exchange& exchange, const HttpResponse& response);
 
-    QNetworkAccessManager network;
-    std::map<const QNetworkReply*, InFlight> inFlight;
+    /// The parent of every exchange, so that none outlives the client.
+    QObject exchanges;
+    std::set<Exchange*> inFlight;
 };

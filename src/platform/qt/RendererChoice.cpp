@@ -48,6 +48,10 @@ RendererChoice RendererChoice::For(std::string_view quickBackend, std::string_vi
     return {Renderer::OpenGL, fmt::format("OpenGL runs on \"{}\"", *glRenderer)};
 }
 
+bool RendererChoice::IsProbeNeeded(std::string_view quickBackend, std::string_view rhiBackend) {
+    return quickBackend.empty() && rhiBackend.empty();
+}
+
 bool RendererChoice::IsDrawnByProcessor(std::string_view glRenderer) {
     const std::string lowered = Lowered(glRenderer);
     return std::any_of(ProcessorRasterizers.begin(), ProcessorRasterizers.end(),

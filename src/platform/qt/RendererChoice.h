@@ -22,6 +22,9 @@ struct RendererChoice {
     static RendererChoice For(std::string_view quickBackend, std::string_view rhiBackend,
                               const std::function<std::optional<std::string>()>& probeOpenGL);
 
+    /// Whether `For` would call its probe: where neither variable is set.
+    static bool IsProbeNeeded(std::string_view quickBackend, std::string_view rhiBackend);
+
     /// Whether a GL_RENDERER names one of the rasterizers that run on the processor.
     static bool IsDrawnByProcessor(std::string_view glRenderer);
 

@@ -1,12 +1,18 @@
 #include "platform/qt/QtHttpClient.h"
 #include "core/WebRequest.h"
 #include "platform/Machine.h"
+#include "support/TempDir.h"
+#include "support/ui/RawServer.h"
 #include "support/ui/TestServer.h"
 #include "widgets/Gallery.h"
 
 #include <QCoreApplication>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTcpServer>
 
+#include <cstdlib>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -83,6 +89,114 @@ TEST_F(QtHttpClientTest, ABodyLongerThanAnyThatTheGameNeedsIsAFailure) {
         EXPECT_EQ(answer->body.size(), sent.length);
     }
     EXPECT_EQ(LogWatch::Take("回复过长"), 3);
+}
+
+TEST_F(QtHttpClientTest, ReadsAReplyHoweverItIsFramedAndGivesUpOnAHeaderPastItsBound) {
+    // A status line and header of exactly `size` bytes, with the given lines among them.
+    const auto header = [](size_t size, const std::string& lines) {
+        std::string head = "HTTP/1.1 200 OK\r\n" + lines + "X-Padding: ";
+        head += std::string(size - head.size() - 4, 'x') + "\r\n\r\n";
+        return head;
+    };
+    constexpr size_t Most = HttpClient::MaxHeaderBytes;
+    const std::map<std::string, std::string> replies = {
+        {"/longest", header(Most, "Content-Length: 2\r\n") + "ok"},
+        {"/too-long", header(Most + 1, "Content-Length: 2\r\n") + "ok"},
+        {"/until-closed", "HTTP/1.0 200 OK\nX-Kind: bare line feeds\n\nthe rest"},
+        {"/interim", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 201 Created\r\nContent-Length: 2\r\n\r\nok"},
+        {"/chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                    "3;name=value\r\nabc\r\nA\r\n0123456789\r\n0\r\nX-Trailer: 1\r\n\r\n"},
+        {"/twice", "HTTP/1.1 200 OK\r\nX-Twice: 1\r\nx-twice: 2\r\nContent-Length: 0\r\n\r\n"},
+        {"/not-http", "SSH-2.0-OpenSSH\r\n\r\n"},
+        {"/bad-length", "HTTP/1.1 200 OK\r\nContent-Length: two\r\n\r\nok"},
+        {"/cut-chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10\r\nabc"},
+        {"/cut-error", "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 10\r\n\r\nbusy"},
+    };
+    const RawServer server([&](const std::string& path) { return replies.at(path); });
+    const struct {
+        std::string path;
+        int status;
+        std::string body;
+        std::string header = {}, value = {};
+    } cases[] = {
+        {"/longest", 200, "ok"},
+        {"/too-long", 0, ""},
+        {"/until-closed", 200, "the rest", "x-kind", "bare line feeds"},
+        {"/interim", 201, "ok"},
+        {"/chunks", 200, "abc0123456789"},
+        {"/twice", 200, "", "x-twice", "1, 2"},
+        {"/not-http", 0, ""},
+        {"/bad-length", 0, ""},
+        {"/cut-chunk", 0, ""},
+        {"/cut-error", 503, "busy"},
+    };
+    for (const auto& sent : cases) {
+        SCOPED_TRACE(sent.path);
+        std::optional<HttpResponse> answer;
+        WebRequest::Get(server.url + sent.path, [&](const HttpResponse& response) { answer = response; });
+        ui->Wait(0);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, sent.status);
+        EXPECT_EQ(answer->body, sent.body);
+        if (!sent.header.empty()) {
+            EXPECT_EQ(answer->headers[sent.header], sent.value);
+        }
+    }
+    EXPECT_EQ(LogWatch::Take("回复头过长"), 1);
+
+    // Even a request that cannot be sent is answered only once Send has returned.
+    for (const std::string url : {"ftp://127.0.0.1/", "http://", "not a url"}) {
+        std::optional<HttpResponse> answer;
+        Machine::Current().http.Send({.method = "GET", .url = url},
+                                     [&](const HttpResponse& response) { answer = response; });
+        EXPECT_FALSE(answer) << url;
+        ui->Wait(0);
+        ASSERT_TRUE(answer) << url;
+        EXPECT_EQ(answer->status, 0) << url;
+    }
+}
+
+TEST_F(QtHttpClientTest, SpeaksToAnEncryptedServerOnlyOnceItsCertificateIsTrusted) {
+    const TempDir keys;
+    const std::string key = keys.path + "/key.pem", certificate = keys.path + "/certificate.pem";
+    ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext "
+                           "subjectAltName=IP:127.0.0.1 -keyout " +
+                           key + " -out " + certificate + " 2>/dev/null")
+                              .c_str()),
+              0);
+    httplib::SSLServer https(certificate.c_str(), key.c_str());
+    https.Post(".*", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content("seen: " + request.body, "text/plain");
+    });
+    const std::string url = "https://127.0.0.1:" + std::to_string(https.bind_to_any_port("127.0.0.1")) + "/";
+    std::thread listener([&] { https.listen_after_bind(); });
+    const QSslConfiguration standard = QSslConfiguration::defaultConfiguration();
+
+    std::vector<HttpResponse> answers;
+    const auto post = [&] {
+        constexpr int MostWaits = 500;
+        const size_t before = answers.size();
+        WebRequest::Post(url, "{}", [&](const HttpResponse& response) { answers.push_back(response); });
+        for (int waits = 0; waits < MostWaits && answers.size() == before; ++waits) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ui->Wait(0);
+        }
+    };
+    post();
+    QSslConfiguration trusting = standard;
+    trusting.addCaCertificates(QSslCertificate::fromPath(QString::fromStdString(certificate)));
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    const size_t untrusted = answers.size();
+    post();
+    QSslConfiguration::setDefaultConfiguration(standard);
+    https.stop();
+    listener.join();
+
+    ASSERT_EQ(untrusted, 1u);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].status, 0);
+    EXPECT_EQ(answers[1].status, 200);
+    EXPECT_EQ(answers[1].body, "seen: {}");
 }
 
 TEST_F(QtHttpClientTest, AnAnswerIsTakenHoweverLateItComesButQuittingNeverWaits) {

@@ -1,4 +1,5 @@
 #include "platform/qt/RendererChoice.h"
+#include "platform/qt/OpenGLProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,35 @@ TEST(RendererChoiceTest, TellsTheLogWhichRendererAndWhy) {
         "renderer: OpenGL, because OpenGL runs on \"NVIDIA GeForce RTX 3060\"");
     EXPECT_EQ(RendererChoice::For("software", "", probe).Describe(),
               "renderer: as Qt is told, because QT_QUICK_BACKEND is \"software\"");
+}
+
+TEST(RendererChoiceTest, TheProbesChildAnswersOnlyByALineAndAnExitOfZero) {
+    using namespace std::chrono_literals;
+    const struct {
+        std::string script;
+        std::optional<std::string> answer;
+    } children[] = {
+        {"echo 'llvmpipe (LLVM 15.0.6, 256 bits)'", "llvmpipe (LLVM 15.0.6, 256 bits)"},
+        // A context whose driver gives no name, which is not one that the processor draws
+        {"echo", ""},
+        {"echo Mesa; echo more", "Mesa"},
+        // No context, a crash, a cut-off answer, and two that would hold the game up without end
+        {"exit 1", std::nullopt},
+        {"echo llvmpipe; kill -SEGV $$", std::nullopt},
+        {"printf llvmpipe", std::nullopt},
+        {"exec sleep 600", std::nullopt},
+        {"echo llvmpipe; exec sleep 600", std::nullopt},
+    };
+    for (const auto& child : children) {
+        OpenGLProbe probe("/bin/sh", {"-c", child.script}, 1s);
+        EXPECT_EQ(probe.Answer(), child.answer) << child.script;
+        // Asked again, it answers the same without a child.
+        EXPECT_EQ(probe.Answer(), child.answer) << child.script;
+    }
+    EXPECT_EQ(OpenGLProbe("/nonexistent/emberwatch", {std::string(OpenGLProbe::Flag)}).Answer(),
+              std::nullopt);
+    // One that is never asked is ended with the game.
+    { const OpenGLProbe unasked("/bin/sh", {"-c", "exec sleep 600"}); }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "platform/Files.h"
+#include "platform/qt/OpenGLProbe.h"
+#include "platform/qt/RendererChoice.h"
 #include "support/ui/GameScreenTest.h"
 
+#include <QSettings>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -124,6 +127,97 @@ TEST_F(ProgramsTest, TheLeastWindowFitsTheScreenWithItsFrame) {
 TEST_F(ProgramsTest, WithoutADisplayOneLineSaysSo) {
     EXPECT_EQ(ExitStatusOf(Spawn("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb", "emberwatch")), 1);
     EXPECT_EQ(Output("err"), "Emberwatch needs a graphical display, and none could be opened.\n");
+}
+
+/// On a virtual X screen with Mesa's OpenGL, as a machine without a GPU has it, the game makes its choice as
+/// the probe's answer makes it, and none of the driver's libraries is ever loaded in its process.
+TEST_F(ProgramsTest, TheRendererIsProbedInAChildThatLeavesNoDriverInTheGame) {
+    if (!std::filesystem::exists("/usr/bin/Xvfb"))
+        GTEST_SKIP() << "without Xvfb there is no display to probe";
+    // A screen of its own, on the first free display, which it names once it is ready.
+    struct Screen {
+        Screen() {
+            int named[2];
+            if (pipe(named) != 0)
+                return;
+            server = fork();
+            if (server == 0) {
+                close(named[0]);
+                const std::string told = std::to_string(named[1]);
+                execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", told.c_str(), "-screen", "0", "1280x1024x24",
+                      "-nolisten", "tcp", nullptr);
+                _exit(127);
+            }
+            close(named[1]);
+            std::string number;
+            for (char digit = 0; read(named[0], &digit, 1) == 1 && digit != '\n';)
+                number += digit;
+            close(named[0]);
+            if (!number.empty())
+                display = ":" + number;
+        }
+        ~Screen() {
+            kill(server, SIGTERM);
+            waitpid(server, nullptr, 0);
+        }
+        pid_t server = -1;
+        std::string display;
+    } screen;
+    ASSERT_FALSE(screen.display.empty());
+    const std::string display = screen.display;
+
+    setenv("DISPLAY", display.c_str(), 1);
+    const std::optional<std::string> answer =
+        OpenGLProbe(Machine::AssetPath("../bin/emberwatch"), {std::string(OpenGLProbe::Flag)}).Answer();
+    unsetenv("DISPLAY");
+    const std::string remembered = answer ? "+" + *answer : "-";
+    const auto choiceFor = [](const std::optional<std::string>& glRenderer) {
+        return RendererChoice::For("", "", [&] { return glRenderer; }).Describe() + "\n";
+    };
+
+    // Plays until the window is up and the probe's answer has been remembered, and checks the libraries that
+    // the game had loaded by then.
+    const QString settings = QString::fromStdString(dataDir.path + "/settings.ini");
+    const auto lastProbe = [&] {
+        return QSettings(settings, QSettings::IniFormat).value("lastOpenGLProbe").toString().toStdString();
+    };
+    const auto play = [&](const std::string& rememberedBefore) {
+        if (!rememberedBefore.empty())
+            QSettings(settings, QSettings::IniFormat)
+                .setValue("lastOpenGLProbe", QString::fromStdString(rememberedBefore));
+        std::filesystem::remove(logs.path + "/err");
+        const pid_t game =
+            Spawn("exec env -u QT_QUICK_BACKEND -u QSG_RHI_BACKEND QT_QPA_PLATFORM=xcb DISPLAY=" + display +
+                      " ASAN_OPTIONS=detect_leaks=0",
+                  "emberwatch");
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto isDone = [&] {
+            return std::filesystem::exists(logs.path + "/err") &&
+                   Output("err").find("[info] window ") != std::string::npos && lastProbe() == remembered;
+        };
+        while (!isDone() && waitpid(game, nullptr, WNOHANG) == 0 &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const std::string libraries = Files::Read("/proc/" + std::to_string(game) + "/maps");
+        kill(game, SIGTERM);
+        EXPECT_EQ(ExitStatusOf(game), 0) << Output("err");
+        EXPECT_EQ(lastProbe(), remembered);
+        for (const char* driver : {"_dri.so", "libLLVM", "libGLX_mesa", "libgallium"})
+            EXPECT_THAT(libraries, testing::Not(HasSubstr(driver))) << rememberedBefore;
+    };
+    StartFromSave();
+    ui.reset();
+
+    // The first start waits for the probe, and so does one whose last start found a GPU, which may have gone.
+    for (const std::string before : {"", "+NVIDIA GeForce RTX 3060/PCIe/SSE2"}) {
+        play(before);
+        EXPECT_THAT(Output("err"), HasSubstr(choiceFor(answer))) << before;
+    }
+    // One whose last start drew in software does so again at once, and the probe answers for the next start.
+    play("-");
+    EXPECT_THAT(Output("err"), HasSubstr(choiceFor(std::nullopt)));
+    if (!answer)
+        GTEST_SKIP() << "the virtual screen has no OpenGL, so no driver could have been loaded";
 }
 
 TEST_F(ProgramsTest, PlaytestAnswersEachLineWithALineOfJson) {

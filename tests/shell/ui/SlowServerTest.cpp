@@ -4,6 +4,7 @@
 #include "platform/HttpClient.h"
 #include "platform/Machine.h"
 #include "support/ui/GameScreenTest.h"
+#include "support/ui/RawServer.h"
 #include "support/ui/TestServer.h"
 
 #include <malloc.h>
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <atomic>
 #include <latch>
+#include <map>
+#include <thread>
 
 namespace {
 
@@ -117,6 +120,72 @@ TEST_F(SlowServerTest, AReplyOfAGigabyteIsGivenUpOnAsAFailedOneAndLeavesTheMemor
     // The game stopped reading, rather than reading on and dropping what it read.
     EXPECT_LT(sent, 2 * HttpClient::MaxReplyBytes + size_t(Leeway));
     EXPECT_EQ(LogWatch::Take("回复过长"), 2);
+}
+
+TEST_F(SlowServerTest, AHeaderWithoutEndIsGivenUpOnAsAFailedReplyAtTheStartAndInTheGame) {
+    constexpr int64_t Leeway = 2 << 20;
+    // Long enough that a header read without bound would show in the memory.
+    constexpr auto Endless = std::chrono::seconds(3);
+    // Every other request meets a header without end.
+    const auto answers = [](const std::string& path) -> std::optional<std::string> {
+        const std::map<std::string, std::string> bodies = {{"/version_v2", R"({"minBundleVersion":69})"},
+                                                           {"/offline", R"({"code":1000})"},
+                                                           {"/rank_v2", R"({"code":1000})"}};
+        const auto body = bodies.find(path);
+        if (body == bodies.end())
+            return std::nullopt;
+        return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body->second.size()) + "\r\n\r\n" +
+               body->second;
+    };
+    // What the game came to hold while it played on, in real time, after a request met such a header.
+    const auto growthOver = [&] {
+        const int64_t before = MemoryInUse();
+        int64_t highest = before;
+        for (const auto end = std::chrono::steady_clock::now() + Endless;
+             std::chrono::steady_clock::now() < end;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            ui->Wait(0);
+            highest = std::max(highest, MemoryInUse());
+        }
+        return highest - before;
+    };
+    StartFromSave();
+    ui.reset();
+
+    // At the start both clocks send one: the start ends on their failure, at once.
+    {
+        const RawServer server(answers);
+        options.server = server.url;
+        Boot();
+        EXPECT_LT(growthOver(), Leeway);
+        EXPECT_EQ(server.endlessHeadersEnded, 2);
+        EXPECT_EQ(ui->Text("UI/Dialog/ConfirmDialog/Panel/Top/Title"), "网络连接失败");
+        Confirm();
+        EXPECT_TRUE(ui->HasQuit());
+        ui.reset();
+        EXPECT_EQ(LogWatch::Take("回复头过长"), 2);
+    }
+
+    // In the game the rank board meets one, and then the clock's next sync.
+    options.server.clear();
+    Boot();
+    ui->Wait(299);
+    const RawServer server(answers);
+    Define::UseServer(server.url);
+    OpenMenuEntry("Rank");
+    EXPECT_LT(growthOver(), Leeway);
+    EXPECT_EQ(server.endlessHeadersEnded, 1);
+    // As after any request that fails on its way: the board stays unloaded.
+    EXPECT_TRUE(ui->IsShown("UI/Dialog/RankDialog/Panel/LoadMask"));
+    EXPECT_EQ(ui->Text("UI/Dialog/RankDialog/Panel/LoadMask/Notice"), "加载中...");
+    ui->Tap("UI/Dialog/RankDialog/Panel/Bottom/Close");
+
+    ui->Wait(2);
+    EXPECT_LT(growthOver(), Leeway);
+    EXPECT_EQ(server.endlessHeadersEnded, 3);
+    EXPECT_EQ(ui->Text("UI/Dialog/ConfirmDialog/Panel/Top/Title"), "网络异常");
+    EXPECT_EQ(Machine::Current().timeScale, 0);
+    EXPECT_EQ(LogWatch::Take("回复头过长"), 3);
 }
 
 } // namespace
