@@ -213,10 +213,12 @@ private:
         case Stage::ChunkData: return ParseChunkData();
         case Stage::ChunkEnd: return ParseLine([this](std::string_view) { stage = Stage::ChunkSize; });
         case Stage::Trailer:
-            return ParseLine([this](std::string_view line) {
-                if (Trimmed(line).empty())
-                    Complete();
-            });
+            return ParseLine(
+                [this](std::string_view line) {
+                    if (Trimmed(line).empty())
+                        Complete();
+                },
+                true);
         }
         return false;
     }
@@ -320,17 +322,25 @@ private:
         return true;
     }
 
-    /// Hands one whole line to `take`. The lines between and after the chunks count against the header's
-    /// bound.
+    /// Hands one whole line to `take`. The lines of the trailer count against the header's bound, as the
+    /// header's own do. Those around the chunks are kept apart from it, since a long body of small chunks has
+    /// many: they are bounded as a body is, though nothing of them is held.
     template <typename Take>
-    bool ParseLine(const Take& take) {
+    bool ParseLine(const Take& take, bool isTrailer = false) {
         const size_t end = pending.find('\n');
         if (end == std::string::npos) {
-            if (headerBytes + pending.size() > MaxHeaderBytes)
+            if ((isTrailer ? headerBytes : 0) + pending.size() > MaxHeaderBytes)
                 GiveUp("回复头过长,已放弃:");
             return false;
         }
-        headerBytes += end + 1;
+        if (isTrailer && (headerBytes += end + 1) > MaxHeaderBytes) {
+            GiveUp("回复头过长,已放弃:");
+            return false;
+        }
+        if (!isTrailer && (framingBytes += end + 1) > MaxReplyBytes) {
+            GiveUp("回复过长,已放弃:");
+            return false;
+        }
         const std::string line = pending.substr(0, end);
         pending.erase(0, end + 1);
         take(line);
@@ -373,8 +383,10 @@ private:
     /// What has arrived and is not yet taken.
     std::string pending;
     Stage stage = Stage::Header;
-    /// Of the header, the interim answers before it and, in a chunked body, the lines around the chunks.
+    /// Of the header, the interim answers before it and, in a chunked body, its trailer.
     size_t headerBytes = 0;
+    /// The lines around the chunks of a chunked body.
+    size_t framingBytes = 0;
     /// What is still to come of a body of a stated length; nothing where the connection's end ends it.
     std::optional<size_t> bodyLeft;
     size_t chunkLeft = 0;

@@ -99,6 +99,15 @@ TEST_F(QtHttpClientTest, ReadsAReplyHoweverItIsFramedAndGivesUpOnAHeaderPastItsB
         return head;
     };
     constexpr size_t Most = HttpClient::MaxHeaderBytes;
+    // A body sent a byte to a chunk, whose framing alone is longer than a header may be: it is the body's.
+    constexpr size_t SmallChunkCount = 20'000;
+    std::string smallChunks;
+    for (size_t chunk = 0; chunk < SmallChunkCount; ++chunk)
+        smallChunks += "1\r\nx\r\n";
+    // A trailer is a header, whose bound it shares: whole lines of it as much as one line without end.
+    std::string longTrailer;
+    while (longTrailer.size() <= Most)
+        longTrailer += "X-Trailer: " + std::string(100, 't') + "\r\n";
     const std::map<std::string, std::string> replies = {
         {"/longest", header(Most, "Content-Length: 2\r\n") + "ok"},
         {"/too-long", header(Most + 1, "Content-Length: 2\r\n") + "ok"},
@@ -110,6 +119,10 @@ TEST_F(QtHttpClientTest, ReadsAReplyHoweverItIsFramedAndGivesUpOnAHeaderPastItsB
         {"/not-http", "SSH-2.0-OpenSSH\r\n\r\n"},
         {"/bad-length", "HTTP/1.1 200 OK\r\nContent-Length: two\r\n\r\nok"},
         {"/cut-chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10\r\nabc"},
+        {"/small-chunks",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + smallChunks + "0\r\n\r\n"},
+        {"/long-trailer",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\n" + longTrailer + "\r\n"},
         {"/cut-error", "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 10\r\n\r\nbusy"},
     };
     const RawServer server([&](const std::string& path) { return replies.at(path); });
@@ -128,6 +141,8 @@ TEST_F(QtHttpClientTest, ReadsAReplyHoweverItIsFramedAndGivesUpOnAHeaderPastItsB
         {"/not-http", 0, ""},
         {"/bad-length", 0, ""},
         {"/cut-chunk", 0, ""},
+        {"/small-chunks", 200, std::string(SmallChunkCount, 'x')},
+        {"/long-trailer", 0, ""},
         {"/cut-error", 503, "busy"},
     };
     for (const auto& sent : cases) {
@@ -142,7 +157,7 @@ TEST_F(QtHttpClientTest, ReadsAReplyHoweverItIsFramedAndGivesUpOnAHeaderPastItsB
             EXPECT_EQ(answer->headers[sent.header], sent.value);
         }
     }
-    EXPECT_EQ(LogWatch::Take("回复头过长"), 1);
+    EXPECT_EQ(LogWatch::Take("回复头过长"), 2);
 
     // Even a request that cannot be sent is answered only once Send has returned.
     for (const std::string url : {"ftp://127.0.0.1/", "http://", "not a url"}) {
