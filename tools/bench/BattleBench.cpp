@@ -120,6 +120,16 @@ FloatingTexts BareTextLayer(ScreenGame& game) {
     return layer;
 }
 
+/// Draws enough frames for the layer to hold as many texts as it keeps, then measures each frame.
+template <class Draw>
+void MeasureFrames(benchmark::State& state, const Draw& draw) {
+    constexpr int FillingFrames = 200;
+    for (int frame = 0; frame < FillingFrames; ++frame)
+        draw();
+    for (auto _ : state)
+        draw();
+}
+
 /// One frame of the software renderer with as many moving texts, drawn from cached glyphs, and nothing else.
 void FrameFloor(benchmark::State& state) {
     constexpr float FrameSeconds = 1.0f / 60;
@@ -134,10 +144,7 @@ void FrameFloor(benchmark::State& state) {
         layer.Advance(FrameSeconds);
         game.ui->Host().Render();
     };
-    while (frame < 200)
-        drawFrame();
-    for (auto _ : state)
-        drawFrame();
+    MeasureFrames(state, drawFrame);
     state.counters["texts"] = layer.GetNumber("count");
 }
 BENCHMARK(FrameFloor)->Unit(benchmark::kMillisecond);
@@ -168,10 +175,7 @@ void FrameNamed(benchmark::State& state) {
         layer.Advance(FrameSeconds);
         game.ui->Host().Render();
     };
-    while (frame < 200)
-        drawFrame();
-    for (auto _ : state)
-        drawFrame();
+    MeasureFrames(state, drawFrame);
     state.counters["texts"] = layer.GetNumber("count");
 }
 BENCHMARK(FrameNamed)->Arg(12)->Arg(3000)->Arg(10'000)->Unit(benchmark::kMillisecond);
