@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -81,6 +82,13 @@ std::string SecondsToWait() {
     return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(Stall).count());
 }
 
+/// What a connection beyond its address's share hears, before it is closed.
+const std::string& TooManyConnections() {
+    static const std::string reply = "HTTP/1.1 503 Service Unavailable\r\nRetry-After: " + SecondsToWait() +
+                                     "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    return reply;
+}
+
 using Address = asio::ip::address;
 
 /// Bytes shared by every connection, and by those of each client address. Taken on the network thread; given
@@ -123,6 +131,37 @@ private:
     std::mutex mutex;
     uint64_t free = LargeBytesBudget;
     std::map<Address, uint64_t> held;
+};
+
+/// The connections open from each client address. Taken on the network thread; given back on whichever thread
+/// lets go of a connection last.
+class ConnectionTally {
+public:
+    explicit ConnectionTally(size_t most) : most(most) {}
+
+    bool Take(const Address& from) {
+        const std::lock_guard lock(mutex);
+        size_t& open = counts[from];
+        if (open >= most) {
+            if (open == 0)
+                counts.erase(from);
+            return false;
+        }
+        ++open;
+        return true;
+    }
+
+    void Give(const Address& from) {
+        const std::lock_guard lock(mutex);
+        const auto open = counts.find(from);
+        if (open != counts.end() && --open->second == 0)
+            counts.erase(open);
+    }
+
+private:
+    const size_t most;
+    std::mutex mutex;
+    std::map<Address, size_t> counts;
 };
 
 /// Password hashes that wait for a thread, one queue for each client address, which take turns.
@@ -192,8 +231,9 @@ bool IsOutOfResources(const error_code& error) {
 
 /// What the connections share with the server.
 struct Shared {
-    Shared(Http::Handler handler, double leastBytesPerSecond)
-        : handler(std::move(handler)), leastBytesPerSecond(leastBytesPerSecond) {}
+    Shared(Http::Handler handler, double leastBytesPerSecond, size_t connectionsPerAddress)
+        : handler(std::move(handler)), leastBytesPerSecond(leastBytesPerSecond),
+          connections(connectionsPerAddress) {}
 
     /// How long `bytes` of a body take at the least pace.
     Clock::duration TimeAtLeastPace(uint64_t bytes) const {
@@ -230,6 +270,7 @@ struct Shared {
     Http::Handler handler;
     double leastBytesPerSecond;
     Budget budget;
+    ConnectionTally connections;
     asio::io_context io{1};
     /// Its jobs hold connections, which must go before the context that they belong to.
     HashQueue hashes;
@@ -240,13 +281,15 @@ struct Shared {
 /// One request and its reply. Everything but admitting and serving the request happens on the network thread.
 class Connection final : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket accepted, Shared& server)
-        : socket(std::move(accepted)), deadline(server.io), server(server), buffer(ReadBufferBytes) {
-        error_code unknown;
-        peer = socket.remote_endpoint(unknown).address();
-    }
+    /// Counted among the connections of `from` already.
+    Connection(tcp::socket accepted, const Address& from, Shared& server)
+        : socket(std::move(accepted)), peer(from), deadline(server.io), server(server),
+          buffer(ReadBufferBytes) {}
 
-    ~Connection() { server.budget.Give(peer, held); }
+    ~Connection() {
+        server.budget.Give(peer, held);
+        server.connections.Give(peer);
+    }
 
     void Start() {
         parser.emplace();
@@ -560,8 +603,9 @@ private:
 
 class HttpServer::Impl {
 public:
-    Impl(const std::string& host, int port, Http::Handler handler, double leastBytesPerSecond)
-        : shared(std::move(handler), leastBytesPerSecond) {
+    Impl(const std::string& host, int port, Http::Handler handler, double leastBytesPerSecond,
+         size_t connectionsPerAddress)
+        : shared(std::move(handler), leastBytesPerSecond, connectionsPerAddress) {
         Listen(host, port);
         network = std::thread([this] { Run(); });
     }
@@ -602,6 +646,8 @@ private:
     }
 
     void Accept();
+    /// Answers a connection beyond its address's share at once, and closes it.
+    static void RefuseBeyondShare(tcp::socket& socket);
     /// Files that new connections leave to the requests, so that one that comes at the limit on open files
     /// can still open the database, its log and its index, and a file of codes.
     static constexpr rlim_t FilesKeptForRequests = 32;
@@ -650,12 +696,20 @@ void HttpServer::Impl::Accept() {
         if (error == asio::error::operation_aborted)
             return;
         if (!error) {
+            error_code unknown;
+            const Address peer = socket.remote_endpoint(unknown).address();
+            if (!shared.connections.Take(peer)) {
+                RefuseBeyondShare(socket);
+                Accept();
+                return;
+            }
             error_code ignored;
             socket.set_option(tcp::no_delay(true), ignored);
             try {
-                std::make_shared<Connection>(std::move(socket), shared)->Start();
+                std::make_shared<Connection>(std::move(socket), peer, shared)->Start();
             } catch (const std::exception& failure) {
                 // Out of memory: this connection is dropped, and the listener goes on.
+                shared.connections.Give(peer);
                 fmt::print(stderr, "services: {}\n", failure.what());
             }
         } else if (IsOutOfResources(error)) {
@@ -664,6 +718,24 @@ void HttpServer::Impl::Accept() {
         }
         Accept();
     });
+}
+
+void HttpServer::Impl::RefuseBeyondShare(tcp::socket& socket) {
+    // What the client has sent already is read first, as far as it is there, so that closing the socket does
+    // not reset the connection before the client has read its answer. Nothing here waits.
+    error_code ignored;
+    socket.non_blocking(true, ignored);
+    std::array<char, 4096> sent{};
+    for (size_t read = 0; read < MaxHeaderBytes;) {
+        error_code error;
+        const size_t got = socket.read_some(asio::buffer(sent), error);
+        if (error || got == 0)
+            break;
+        read += got;
+    }
+    asio::write(socket, asio::buffer(TooManyConnections()), ignored);
+    socket.shutdown(tcp::socket::shutdown_both, ignored);
+    socket.close(ignored);
 }
 
 bool HttpServer::Impl::IsShortOfFiles() {
@@ -686,8 +758,10 @@ bool HttpServer::Impl::IsShortOfFiles() {
     return now - *shortOfFilesSince < ShortOfFilesPatience;
 }
 
-HttpServer::HttpServer(const std::string& host, int port, Http::Handler handler, double leastBytesPerSecond)
-    : impl(std::make_unique<Impl>(host, port, std::move(handler), leastBytesPerSecond)) {}
+HttpServer::HttpServer(const std::string& host, int port, Http::Handler handler, double leastBytesPerSecond,
+                       size_t connectionsPerAddress)
+    : impl(std::make_unique<Impl>(host, port, std::move(handler), leastBytesPerSecond,
+                                  connectionsPerAddress)) {}
 
 HttpServer::~HttpServer() = default;
 

@@ -2,6 +2,7 @@
 
 #include "services/Http.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -27,10 +28,17 @@ public:
     /// largest size still crosses a slow line, and going faster earns nothing.
     static constexpr double LeastBytesPerSecond = 64 << 10;
 
+    /// The connections that one client address may have open at once; one more is answered 503 with
+    /// `Retry-After` and closed. A game has a few open at a time, so this leaves room for many players behind
+    /// one address, and one address can hold only a small part of the files and memory that all share.
+    static constexpr size_t ConnectionsPerAddress = 512;
+
     /// Listens on `host` and `port`, or on any free port when it is 0. Throws std::runtime_error when it
-    /// cannot. `leastBytesPerSecond` is for tests that cannot wait for a large body at the usual pace.
+    /// cannot. `leastBytesPerSecond` and `connectionsPerAddress` are for tests that cannot wait for a large
+    /// body at the usual pace, or open so many connections.
     HttpServer(const std::string& host, int port, Http::Handler handler,
-               double leastBytesPerSecond = LeastBytesPerSecond);
+               double leastBytesPerSecond = LeastBytesPerSecond,
+               size_t connectionsPerAddress = ConnectionsPerAddress);
     /// Closes every connection at once, and waits for the requests that are being served.
     ~HttpServer();
 

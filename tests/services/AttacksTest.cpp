@@ -338,6 +338,34 @@ TEST(HttpServerTest, AHashWhoseClientHasGoneIsDroppedBeforeItStarts) {
     EXPECT_THAT(hashing.Started(3), testing::ElementsAre("/hash?b1", "/hash?b2", "/hash?last"));
 }
 
+/// One address holds no more than its share of the connections, however many it opens, and the others
+/// still connect; a connection let go is given back to its address.
+TEST(HttpServerTest, AnAddressHasAShareOfTheConnections) {
+    constexpr size_t Share = 4;
+    const Services::Http::Handler answerEach{
+        .screen = [](const Services::Http::Header&) { return Services::Http::Screening{}; },
+        .serve =
+            [](const Services::Http::Request& request) {
+                return Services::Http::Response(Services::Http::Status::ok, request.version());
+            }};
+    const Services::HttpServer server("127.0.0.1", 0, answerEach, Services::HttpServer::LeastBytesPerSecond,
+                                      Share);
+    const auto ask = [&](const char* from) {
+        return Ask(OpenSocketFrom(from), server.Port(), GetRequest("/clock"), 10s);
+    };
+    {
+        const Attack held(Attack::Kind::Trickle, server.Port(), Share, false, "", {.from = Attacker});
+        std::this_thread::sleep_for(Settle);
+        const Exchange beyond = ask(Attacker);
+        EXPECT_EQ(beyond.status, 503);
+        EXPECT_THAT(beyond.head, testing::HasSubstr("Retry-After: 5"));
+        EXPECT_LT(beyond.took, 1s);
+        EXPECT_EQ(ask("127.0.0.1").status, 200);
+    }
+    std::this_thread::sleep_for(Settle);
+    EXPECT_EQ(ask(Attacker).status, 200);
+}
+
 /// A connection to the server with what it has read so far.
 struct Talk {
     explicit Talk(int port) : socket(OpenSocket()) {
