@@ -47,12 +47,17 @@ constexpr const char* Schema = R"(
 /// them when it is opened, so a folder of an earlier build keeps working and keeps every row.
 constexpr const char* Steps[] = {
     // The boards, best first. An index lists equals by rowid, which is who sent a record first: a record
-    // sent again keeps its row. The newcomers' board reads the characters made since a time from the last
-    // one, which holds all that it ranks them by.
+    // sent again keeps its row. A place on the newcomers' board is a count on the last one, which holds all
+    // that it ranks them by.
     R"(
         create index if not exists standing_progress on standing (round desc, bossID desc, level desc);
         create index if not exists standing_level on standing (level desc);
         create index if not exists standing_newcomers on standing (created, round, bossID, level);
+    )",
+    // The newcomers' board itself, read a day at a time: the characters made on each day, best first.
+    R"(
+        create index if not exists standing_newcomers_by_day on standing (
+            created / 86400, round desc, bossID desc, level desc);
     )",
 };
 constexpr int LatestVersion = 1 + static_cast<int>(std::size(Steps));
