@@ -54,7 +54,7 @@ std::string FirstOf(int32_t type) {
                        week + madeOn(">", NewcomerDays));
 }
 
-std::vector<BoardRow> RowsOf(SQLite::Statement&& row) {
+std::vector<BoardRow> RowsOf(SQLite::Statement& row) {
     std::vector<BoardRow> rows;
     while (row.executeStep())
         rows.push_back({.headImgID = row.getColumn("headImgID").getInt(),
@@ -143,7 +143,7 @@ Board ListBoard(const Context& context, const API::RequestRankList& request) {
     // One transaction, so that the rows and the place are of the same moment.
     Database database(context, Database::Reads);
     Board board{.days = NewcomerDays};
-    board.listData = RowsOf(database.Select(FirstOf(request.rankType), since, BoardLength));
+    board.listData = RowsOf(database.SelectKept(FirstOf(request.rankType), since, BoardLength));
     board.selfRank = PlaceOf(database, request.rankType, since, request.uid);
     return board;
 }
