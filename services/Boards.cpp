@@ -18,9 +18,6 @@ namespace {
 enum RankType : int32_t { Newcomers = 1, Progress, Levels };
 
 constexpr int32_t BoardLength = 100;
-/// Among how many of the first on board 2 those of board 1 are looked for first. The more are new, the fewer
-/// have to be read to find them; reading this many costs as little as a board.
-constexpr int32_t NewcomersAmongFirst = 1000;
 constexpr int32_t NewcomerDays = 7;
 constexpr int64_t DaySeconds = 24 * 3600;
 constexpr int64_t AnyTime = std::numeric_limits<int64_t>::min();
@@ -34,26 +31,30 @@ std::string OrderOf(int32_t type) {
     return type == Levels ? "level desc, rowid" : "round desc, bossID desc, level desc, rowid";
 }
 
-/// The first `?2` of a board, best first, read from the top of its index. Those of board 1, the characters
-/// made since `?1`, are looked for among the first `?3` of board 2, where they stand when many are new.
+/// The first `?2` of a board, best first, read from the top of its index, with board 1 of the characters made
+/// since `?1`.
+///
+/// Board 1's index lists the characters by the day that they were made, and each day in the board's order, so
+/// the board reads every day of the week from its top and merges the days as it reads them: it reads a row of
+/// each day more than it shows, however many are new. Only the first day holds characters made before `?1`,
+/// in its earlier hours, and they are passed over. What was made after today, by a game whose clock runs
+/// ahead, is read last and sorted.
 std::string FirstOf(int32_t type) {
     if (type != Newcomers)
         return fmt::format("select * from standing order by {} limit ?2", OrderOf(type));
-    return fmt::format("select * from (select rowid as sent, * from standing order by {} limit ?3) "
-                       "where created >= ?1 order by round desc, bossID desc, level desc, sent limit ?2",
-                       OrderOf(Progress));
+    const auto madeOn = [](const char* days, int32_t day) {
+        return fmt::format("select rowid as sent, * from standing indexed by standing_newcomers_by_day "
+                           "where created >= ?1 and created / {0} {1} ?1 / {0} + {2}",
+                           DaySeconds, days, day);
+    };
+    std::string week;
+    for (int32_t day = 0; day <= NewcomerDays; ++day)
+        week += madeOn("=", day) + " union all ";
+    return fmt::format("{} order by round desc, bossID desc, level desc, sent limit ?2",
+                       week + madeOn(">", NewcomerDays));
 }
 
-/// The first `?2` of board 1 when they are not all among the first of board 2, which is when few are new.
-/// They are found by the time that they were made, on an index that also holds their progress, so only the
-/// rows that are shown are read from the table.
-std::string FirstNewcomersByTime() {
-    return fmt::format("select * from standing where rowid in (select rowid from standing indexed by "
-                       "standing_newcomers where created >= ?1 order by {0} limit ?2) order by {0}",
-                       OrderOf(Newcomers));
-}
-
-std::vector<BoardRow> RowsOf(SQLite::Statement&& row) {
+std::vector<BoardRow> RowsOf(SQLite::Statement& row) {
     std::vector<BoardRow> rows;
     while (row.executeStep())
         rows.push_back({.headImgID = row.getColumn("headImgID").getInt(),
@@ -142,13 +143,7 @@ Board ListBoard(const Context& context, const API::RequestRankList& request) {
     // One transaction, so that the rows and the place are of the same moment.
     Database database(context, Database::Reads);
     Board board{.days = NewcomerDays};
-    if (request.rankType != Newcomers)
-        board.listData = RowsOf(database.Select(FirstOf(request.rankType), since, BoardLength));
-    else {
-        board.listData = RowsOf(database.Select(FirstOf(Newcomers), since, BoardLength, NewcomersAmongFirst));
-        if (board.listData.size() < static_cast<size_t>(BoardLength))
-            board.listData = RowsOf(database.Select(FirstNewcomersByTime(), since, BoardLength));
-    }
+    board.listData = RowsOf(database.SelectKept(FirstOf(request.rankType), since, BoardLength));
     board.selfRank = PlaceOf(database, request.rankType, since, request.uid);
     return board;
 }

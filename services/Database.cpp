@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,8 @@ constexpr size_t SecretBytes = 32;
 /// The services use one data folder, and tests a few at once. Beyond this many, those of the least recently
 /// used are closed.
 constexpr size_t MaxFolders = 4;
+/// How many statements a connection keeps prepared: more than the few that the services ask it to keep.
+constexpr size_t MaxKeptStatements = 8;
 
 /// The tables of the first version of the file.
 constexpr const char* Schema = R"(
@@ -47,12 +50,17 @@ constexpr const char* Schema = R"(
 /// them when it is opened, so a folder of an earlier build keeps working and keeps every row.
 constexpr const char* Steps[] = {
     // The boards, best first. An index lists equals by rowid, which is who sent a record first: a record
-    // sent again keeps its row. The newcomers' board reads the characters made since a time from the last
-    // one, which holds all that it ranks them by.
+    // sent again keeps its row. A place on the newcomers' board is a count on the last one, which holds all
+    // that it ranks them by.
     R"(
         create index if not exists standing_progress on standing (round desc, bossID desc, level desc);
         create index if not exists standing_level on standing (level desc);
         create index if not exists standing_newcomers on standing (created, round, bossID, level);
+    )",
+    // The newcomers' board itself, read a day at a time: the characters made on each day, best first.
+    R"(
+        create index if not exists standing_newcomers_by_day on standing (
+            created / 86400, round desc, bossID desc, level desc);
     )",
 };
 constexpr int LatestVersion = 1 + static_cast<int>(std::size(Steps));
@@ -94,43 +102,52 @@ int UserVersion(SQLite::Database& connection) {
     return connection.execAndGet("pragma user_version").getInt();
 }
 
-std::unique_ptr<SQLite::Database> Open(const std::string& folder) {
+/// An open connection, with the statements that it keeps prepared for the requests to come.
+struct OpenFile {
+    explicit OpenFile(const std::string& file)
+        : database(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMs) {}
+
+    SQLite::Database database;
+    /// Finalised before the connection is closed.
+    std::unordered_map<std::string, SQLite::Statement> kept;
+};
+using Connection = std::unique_ptr<OpenFile>;
+
+Connection Open(const std::string& folder) {
     std::filesystem::create_directories(folder);
-    auto connection = std::make_unique<SQLite::Database>(
-        FileIn(folder), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMs);
-    const int version = UserVersion(*connection);
+    auto file = std::make_unique<OpenFile>(FileIn(folder));
+    SQLite::Database& connection = file->database;
+    const int version = UserVersion(connection);
     if (version == 0) {
         // Before the log is made, which takes the file's permissions. Some file systems have no permissions,
         // and the services work there too.
         using std::filesystem::perms;
         std::error_code ignored;
-        std::filesystem::permissions(connection->getFilename(), perms::owner_read | perms::owner_write,
+        std::filesystem::permissions(connection.getFilename(), perms::owner_read | perms::owner_write,
                                      ignored);
     }
     // Kept in the file. Where the file system cannot share the log's index between processes, the file stays
     // in its old mode and readers wait for a writer's commit, which is slower but as sound.
-    connection->exec("pragma journal_mode = wal");
+    connection.exec("pragma journal_mode = wal");
     if (version < LatestVersion) {
-        connection->exec("begin immediate");
+        connection.exec("begin immediate");
         // Another request may have brought it up meanwhile.
-        const int current = UserVersion(*connection);
+        const int current = UserVersion(connection);
         if (current == 0) {
-            connection->exec(Schema);
-            SQLite::Statement secret(*connection, "insert into secret values (?)");
+            connection.exec(Schema);
+            SQLite::Statement secret(connection, "insert into secret values (?)");
             const std::string bytes = RandomBytes(SecretBytes);
             secret.bind(1, bytes.data(), static_cast<int>(bytes.size()));
             secret.exec();
         }
         for (int step = std::max(current, 1); step < LatestVersion; ++step)
-            connection->exec(Steps[step - 1]);
+            connection.exec(Steps[step - 1]);
         if (current < LatestVersion)
-            connection->exec(fmt::format("pragma user_version = {}", LatestVersion));
-        connection->exec("commit");
+            connection.exec(fmt::format("pragma user_version = {}", LatestVersion));
+        connection.exec("commit");
     }
-    return connection;
+    return file;
 }
-
-using Connection = std::unique_ptr<SQLite::Database>;
 
 /// The open connections to the file of one data folder.
 ///
@@ -268,7 +285,7 @@ void Database::PrepareServingProcess() {
 }
 
 Database::Database(const Context& context, Access access)
-    : lease(std::make_unique<Lease>(context.dataDir)), connection(*lease->connection),
+    : lease(std::make_unique<Lease>(context.dataDir)), connection(lease->connection->database),
       exceptionsBefore(std::uncaught_exceptions()) {
     try {
         connection.exec(access == Writes ? "begin immediate" : "begin");
@@ -279,6 +296,9 @@ Database::Database(const Context& context, Access access)
 }
 
 Database::~Database() {
+    for (SQLite::Statement* statement : used)
+        statement->tryReset();
+    unkept.clear();
     // Whatever failed, the next request starts afresh on another connection.
     bool isSound = std::uncaught_exceptions() <= exceptionsBefore;
     if (isSound && sqlite3_get_autocommit(connection.getHandle()) == 0) {
@@ -289,6 +309,24 @@ Database::~Database() {
         }
     }
     lease->Return(isSound);
+}
+
+SQLite::Statement& Database::Kept(const std::string& sql) {
+    std::unordered_map<std::string, SQLite::Statement>& kept = lease->connection->kept;
+    auto found = kept.find(sql);
+    if (found == kept.end()) {
+        if (kept.size() >= MaxKeptStatements)
+            return unkept.emplace_back(connection, sql);
+        found = kept.try_emplace(sql, connection, sql).first;
+    }
+    SQLite::Statement& statement = found->second;
+    if (std::ranges::find(used, &statement) == used.end())
+        used.push_back(&statement);
+    // It may have been asked for already in this transaction, and a value left bound by another request
+    // would be taken for one that this one leaves out.
+    statement.tryReset();
+    statement.clearBindings();
+    return statement;
 }
 
 } // namespace Services

@@ -5,8 +5,10 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <list>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace Services {
 
@@ -50,6 +52,17 @@ public:
         return statement;
     }
 
+    /// As Select, for a statement that costs much more to prepare than to run: the connection keeps it
+    /// prepared for the requests to come, and this resets it when it ends. It is the same statement each time
+    /// that this asks for the same text, so read its rows before asking again.
+    template <class... Values>
+    SQLite::Statement& SelectKept(const std::string& sql, const Values&... values) {
+        SQLite::Statement& statement = Kept(sql);
+        [[maybe_unused]] int index = 0;
+        (Bind(statement, ++index, values), ...);
+        return statement;
+    }
+
     template <class... Values>
     bool Finds(const std::string& sql, const Values&... values) {
         return Select(sql, values...).executeStep();
@@ -72,9 +85,15 @@ private:
         statement.bind(index, blob.bytes.data(), static_cast<int>(blob.bytes.size()));
     }
 
+    SQLite::Statement& Kept(const std::string& sql);
+
     struct Lease;
     std::unique_ptr<Lease> lease;
     SQLite::Database& connection;
+    /// The statements that the connection keeps and this has used, to be reset when it ends, and those that
+    /// it had no room to keep, which end with it.
+    std::vector<SQLite::Statement*> used;
+    std::list<SQLite::Statement> unkept;
     /// Those that were already on their way when this began, and are no failure of its own.
     int exceptionsBefore;
 };

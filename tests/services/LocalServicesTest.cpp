@@ -6,6 +6,7 @@
 #include "online/RankService.h"
 #include "platform/Files.h"
 #include "services/TestServices.h"
+#include "support/Environment.h"
 
 #include <SQLiteCpp/Database.h>
 #include <fmt/core.h>
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <filesystem>
 #include <latch>
+#include <random>
 #include <thread>
 
 namespace {
@@ -460,37 +462,119 @@ TEST_F(LocalServicesTest, EveryBoardAndEveryPlaceFollowsItsOrderWellBeyondTheFir
     }
 }
 
-TEST_F(LocalServicesTest, AFileOfAnEarlierBuildKeepsItsRowsAndGetsTheBoardsIndexes) {
-    {
-        SQLite::Database earlier(File("services.db"), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        earlier.exec(R"(
-            pragma journal_mode = wal;
-            create table secret (bytes blob not null);
-            create table character (uid text primary key, deviceID text not null);
-            create table account (
-                name text primary key, salt blob not null, hash blob not null,
-                lastLoginDeviceID text not null default '', boundUid text unique);
-            create table login (account text not null, deviceID text not null, primary key (account, deviceID));
-            create table save (uid text primary key, modified integer not null, bytes blob not null);
-            create table standing (
-                uid text primary key, name text not null, headImgID integer not null, round integer not null,
-                bossID integer not null, level integer not null, attack text not null, created integer not null);
-            create table redemption (uid text not null, code text not null, primary key (uid, code));
-            insert into secret values (randomblob(32));
-            insert into standing values ('old', '老将', 101, 2, 3, 40, '1', 0), ('older', '元老', 101, 2, 3, 40, '1', 0);
-            pragma user_version = 1;
-        )");
-    }
-    EXPECT_THAT(NamesOn(2), ElementsAre("老将", "元老"));
-    EXPECT_EQ(Call(API::RequestRankList{"older", "", 3}).selfRank, 1);
-    Submit({.uid = "new", .name = "新秀", .round = 2, .bossID = 3, .level = 41});
-    EXPECT_THAT(NamesOn(3), ElementsAre("新秀", "老将", "元老"));
-    EXPECT_EQ(Verdict(API::RequestRankList{"new", "", 1}), Accepted);
+TEST_F(LocalServicesTest, EveryBoardIsTheRankingQueryOfRandomTablesAroundTheWeeksEdge) {
+    NamesOn(2);
+    SQLite::Database file(File("services.db"), SQLite::OPEN_READWRITE);
+    std::mt19937 random{static_cast<unsigned>(NumberFromEnvironment("BOARD_SEED", 1))};
+    const auto draw = [&](int64_t least, int64_t most) {
+        return std::uniform_int_distribution<int64_t>(least, most)(random);
+    };
+    // How many play, and how many of a hundred of them are new: none, a few, many and all, and fewer than a
+    // board.
+    const std::pair<int, int> tables[] = {{400, 0}, {400, 4}, {400, 40}, {400, 100}, {60, 50}};
+    for (const auto& [players, newInHundred] : tables) {
+        // Each table at another hour, so that the first day of the week holds players made before it.
+        time.Advance(draw(1, 30 * GameTime::Hour) * 1000);
+        const int64_t now = time.UnixMilliseconds() / 1000;
+        const int64_t weekAgo = now - 7 * GameTime::Day;
+        const int64_t firstDay = weekAgo / GameTime::Day * GameTime::Day;
+        const int64_t newcomer[] = {
+            weekAgo, weekAgo + 1, firstDay + GameTime::Day - 1, firstDay + GameTime::Day,
+            now,     now + 1,     now + 3 * GameTime::Day};
+        const int64_t old[] = {weekAgo - 1, firstDay, 0};
+        file.exec("begin; delete from standing");
+        for (int index = 0; index < players; ++index) {
+            const bool isNew = draw(0, 99) < newInHundred;
+            const int64_t created = draw(0, 3) == 0 ? (isNew ? draw(weekAgo, now) : draw(0, weekAgo - 1))
+                                    : isNew         ? newcomer[draw(0, std::size(newcomer) - 1)]
+                                                    : old[draw(0, std::size(old) - 1)];
+            // Few values, so that most players have equals.
+            file.exec(
+                fmt::format("insert into standing values ('p{0}', 'p{0}', 101, {1}, {2}, {3}, '1', {4})",
+                            index, draw(0, 2), draw(1, 4), draw(1, 4), created));
+        }
+        file.exec("commit");
 
-    SQLite::Database file(File("services.db"), SQLite::OPEN_READONLY);
-    EXPECT_EQ(file.execAndGet("select count(*) from sqlite_master where name like 'standing\\_%' escape '\\'")
-                  .getInt(),
-              3);
+        for (const int32_t board : {1, 2, 3}) {
+            const std::string where = board == 1 ? fmt::format("created >= {}", weekAgo) : "1";
+            std::vector<std::string> ranked;
+            SQLite::Statement ranking(
+                file,
+                fmt::format("select uid from standing not indexed where {} order by {}", where,
+                            board == 3 ? "level desc, rowid" : "round desc, bossID desc, level desc, rowid"));
+            while (ranking.executeStep())
+                ranked.push_back(ranking.getColumn(0).getString());
+            const std::string table =
+                fmt::format("board {} of {} players, {} in 100 new", board, players, newInHundred);
+            ASSERT_EQ(NamesOn(board),
+                      std::vector(ranked.begin(), ranked.begin() + std::min<size_t>(ranked.size(), 100)))
+                << table;
+            for (size_t place = 0; place < ranked.size(); place += 23)
+                EXPECT_EQ(Call(API::RequestRankList{ranked[place], "", board}).selfRank, place) << table;
+            if (!ranked.empty()) {
+                EXPECT_EQ(Call(API::RequestRankList{ranked.back(), "", board}).selfRank, ranked.size() - 1)
+                    << table;
+            }
+            SQLite::Statement off(file,
+                                  fmt::format("select uid from standing where not ({}) limit 5", where));
+            while (off.executeStep())
+                EXPECT_EQ(Call(API::RequestRankList{off.getColumn(0).getString(), "", board}).selfRank, -1)
+                    << table;
+        }
+    }
+}
+
+TEST_F(LocalServicesTest, AFileOfAnEarlierBuildKeepsItsRowsAndGetsTheBoardsIndexes) {
+    const auto now = static_cast<int32_t>(time.UnixMilliseconds() / 1000);
+    // The first build read the boards from the table, the next from indexes but board 1 from none of its own.
+    const std::pair<int, const char*> builds[] = {
+        {1, ""},
+        {2, R"(create index standing_progress on standing (round desc, bossID desc, level desc);
+               create index standing_level on standing (level desc);
+               create index standing_newcomers on standing (created, round, bossID, level);)"},
+    };
+    for (const auto& [version, indexes] : builds) {
+        SCOPED_TRACE(fmt::format("version {}", version));
+        const std::string earlierFile = File("earlier.db");
+        {
+            SQLite::Database earlier(earlierFile, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            earlier.exec(fmt::format(R"(
+                pragma journal_mode = wal;
+                create table secret (bytes blob not null);
+                create table character (uid text primary key, deviceID text not null);
+                create table account (
+                    name text primary key, salt blob not null, hash blob not null,
+                    lastLoginDeviceID text not null default '', boundUid text unique);
+                create table login (account text not null, deviceID text not null, primary key (account, deviceID));
+                create table save (uid text primary key, modified integer not null, bytes blob not null);
+                create table standing (
+                    uid text primary key, name text not null, headImgID integer not null, round integer not null,
+                    bossID integer not null, level integer not null, attack text not null, created integer not null);
+                create table redemption (uid text not null, code text not null, primary key (uid, code));
+                {}
+                insert into secret values (randomblob(32));
+                insert into standing values ('old', '老将', 101, 2, 3, 40, '1', 0), ('older', '元老', 101, 2, 3, 40, '1', 0),
+                    ('fresh', '新人', 101, 1, 2, 3, '1', {});
+                pragma user_version = {};
+            )",
+                                     indexes, now, version));
+        }
+        // As a backup is put in the place of the file.
+        std::filesystem::rename(earlierFile, File("services.db"));
+        EXPECT_THAT(NamesOn(2), ElementsAre("老将", "元老", "新人"));
+        EXPECT_THAT(NamesOn(1), ElementsAre("新人"));
+        EXPECT_EQ(Call(API::RequestRankList{"older", "", 3}).selfRank, 1);
+        Submit({.uid = "new", .name = "新秀", .round = 2, .bossID = 3, .level = 41, .charaCreateTime = now});
+        EXPECT_THAT(NamesOn(3), ElementsAre("新秀", "老将", "元老", "新人"));
+        EXPECT_THAT(NamesOn(1), ElementsAre("新秀", "新人"));
+        EXPECT_EQ(Call(API::RequestRankList{"fresh", "", 1}).selfRank, 1);
+
+        SQLite::Database file(File("services.db"), SQLite::OPEN_READONLY);
+        EXPECT_EQ(
+            file.execAndGet("select count(*) from sqlite_master where name like 'standing\\_%' escape '\\'")
+                .getInt(),
+            4);
+    }
 }
 
 TEST_F(LocalServicesTest, TheAssistIsAlwaysAnotherRealPlayer) {
