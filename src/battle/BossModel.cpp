@@ -13,6 +13,7 @@
 #include "heroes/HeroModel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -84,6 +85,11 @@ constexpr int64_t MostRolledForStones = 1000;
 /// The most pieces that one call rolls for the bag's free places: a bag that a save says is vast fills over
 /// several kills rather than in one.
 constexpr int64_t MostRolledForTheBag = 500;
+/// The pieces past those rolled are still drawn one by one, threshold and slot, as cheap as two draws each,
+/// so that their number comes out as the rolled ones' would. A kill at the largest bonus draws some twenty
+/// thousand, and an absence of ten hours at the luck blessing's last level a few thousand. Only a call past
+/// this, which just a save far beyond any bonus makes, counts the rest by the average threshold.
+constexpr int64_t MostDrawnDrops = 1'000'000;
 
 int64_t MostRolledDrops(int32_t times) {
     const BagModel& bag = *Global::bagModel;
@@ -97,6 +103,8 @@ int64_t MostRolledDrops(int32_t times) {
 /// for on average. The game data never changes, so they are read again only for another round.
 class SetRows {
 public:
+    static constexpr size_t Slots = Define::EquipmentTypes.size();
+
     static SetRows& Of(int32_t round) {
         static SetRows cached;
         if (cached.round != round || cached.db != Global::db.get())
@@ -104,32 +112,38 @@ public:
         return cached;
     }
 
-    const std::vector<Equipment>& InSlot(Define::EquipmentType slot) const { return rows.at(slot); }
+    /// By the index of a slot in Define::EquipmentTypes, as a drop draws it.
+    const std::vector<Equipment>& InSlot(size_t slot) const { return rows[slot]; }
+    double MeanStones(size_t slot) const { return slotStones[slot]; }
+    /// Of a threshold passed, whatever its slot: a slot with no rows drops nothing.
     double MeanStones() const { return meanStones; }
+    double MeanPieces() const { return meanPieces; }
 
 private:
     SetRows() = default;
     explicit SetRows(int32_t setRound) : round(setRound), db(Global::db.get()) {
-        double sum = 0;
-        for (const Define::EquipmentType slot : Define::EquipmentTypes) {
-            const std::vector<Equipment>& candidates = rows[slot] = Global::db->Query<Equipment>(
-                "select * from equipment where type = ? and suitID != 0 and minRound <= ?", slot, round);
+        for (size_t slot = 0; slot < Slots; ++slot) {
+            rows[slot] = Global::db->Query<Equipment>(
+                "select * from equipment where type = ? and suitID != 0 and minRound <= ?",
+                Define::EquipmentTypes[slot], round);
             double slotSum = 0;
-            for (Equipment piece : candidates) {
+            for (Equipment piece : rows[slot]) {
                 piece.InitPrepare();
                 slotSum += static_cast<double>(Util::QueryRecycle(piece));
             }
-            // A slot with no rows drops nothing.
-            if (!candidates.empty())
-                sum += slotSum / static_cast<double>(candidates.size());
+            const auto count = static_cast<double>(rows[slot].size());
+            slotStones[slot] = rows[slot].empty() ? 0 : slotSum / count;
+            meanStones += slotStones[slot] / Slots;
+            meanPieces += rows[slot].empty() ? 0 : 1.0 / Slots;
         }
-        meanStones = sum / static_cast<double>(Define::EquipmentTypes.size());
     }
 
     int32_t round = -1;
     const SqliteService* db = nullptr;
-    std::map<Define::EquipmentType, std::vector<Equipment>> rows;
+    std::array<std::vector<Equipment>, Slots> rows;
+    std::array<double, Slots> slotStones{};
     double meanStones = 0;
+    double meanPieces = 0;
 };
 
 /// From a late round on the lead has a second skill, whose cap rises with every round.
@@ -304,10 +318,11 @@ SetDrops BossModel::BossDrop(const Boss& boss, int32_t times) const {
         bag.dropRand = DrawDropThreshold();
     bag.dropFactor += times + Global::dropMultiple.Get() * 0.01 * times;
     const SetRows& rows = SetRows::Of(Global::userModel->curRound);
+    const int64_t mostRolled = MostRolledDrops(times);
+    int64_t draws = 0;
     // A slot without rows uses up its threshold too, so the draws are counted rather than the pieces.
-    for (int64_t draws = MostRolledDrops(times); bag.dropFactor > bag.dropRand && draws > 0; --draws) {
-        const Define::EquipmentType slot = Define::EquipmentTypes[Util::RandomIndex(Define::EquipmentTypes)];
-        const std::vector<Equipment>& candidates = rows.InSlot(slot);
+    for (; bag.dropFactor > bag.dropRand && draws < mostRolled; ++draws) {
+        const std::vector<Equipment>& candidates = rows.InSlot(Util::RandomIndex(Define::EquipmentTypes));
         if (!candidates.empty()) {
             Equipment piece = candidates[static_cast<size_t>(Util::RandomIndex(candidates))].Another();
             piece.InitProps();
@@ -316,18 +331,26 @@ SetDrops BossModel::BossDrop(const Boss& boss, int32_t times) const {
         bag.dropFactor = std::max(0.0, bag.dropFactor - bag.dropRand);
         bag.dropRand = DrawDropThreshold();
     }
-    if (bag.dropFactor <= bag.dropRand)
-        return drops;
-
-    // The rest are counted: the one that is due, and one for each threshold of the average size that fits
-    // in what is left over.
-    const double past = bag.dropFactor - bag.dropRand;
-    const double further = std::floor(past / MeanDropThreshold);
-    drops.countedPieces = Saturate<int64_t>(1 + further);
-    drops.countedStones =
-        Saturate<int64_t>(std::floor(rows.MeanStones() * static_cast<double>(drops.countedPieces)));
-    bag.dropFactor = past - further * MeanDropThreshold;
-    bag.dropRand = DrawDropThreshold();
+    double countedStones = 0;
+    for (; bag.dropFactor > bag.dropRand && draws < MostDrawnDrops; ++draws) {
+        const auto slot = static_cast<size_t>(Util::RandomIndex(Define::EquipmentTypes));
+        drops.countedPieces += rows.InSlot(slot).empty() ? 0 : 1;
+        countedStones += rows.MeanStones(slot);
+        bag.dropFactor = std::max(0.0, bag.dropFactor - bag.dropRand);
+        bag.dropRand = DrawDropThreshold();
+    }
+    if (bag.dropFactor > bag.dropRand) {
+        // The rest: the one that is due, and one for each threshold of the average size that fits in what is
+        // left over.
+        const double past = bag.dropFactor - bag.dropRand;
+        const double further = std::floor(past / MeanDropThreshold);
+        drops.countedPieces = SaturatingAdd(drops.countedPieces,
+                                            Saturate<int64_t>(std::floor((1 + further) * rows.MeanPieces())));
+        countedStones += (1 + further) * rows.MeanStones();
+        bag.dropFactor = past - further * MeanDropThreshold;
+        bag.dropRand = DrawDropThreshold();
+    }
+    drops.countedStones = Saturate<int64_t>(std::floor(countedStones));
     return drops;
 }
 

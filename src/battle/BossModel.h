@@ -9,7 +9,7 @@
 #include <vector>
 
 /// What kills of a boss drop. Past what the player could keep, pieces are counted rather than rolled, and
-/// each of them decomposes for what a set piece of the round gives on average.
+/// each of them decomposes for what a set piece of its slot and round gives on average.
 struct SetDrops {
     std::vector<Equipment> pieces; // rolled, in the order they dropped
     int64_t countedPieces = 0;
@@ -68,7 +68,8 @@ public:
     void RespawnRewardedBoss();
 
     /// The set pieces that `times` kills of the boss drop, for BagModel::PickDrops. However great the
-    /// bonus, no more than the bag's free places and a few more for each kill are rolled one by one.
+    /// bonus, no more than the bag's free places and a few more for each kill are rolled one by one; the
+    /// others are counted, each at a threshold of its own as if it were rolled.
     SetDrops BossDrop(const Boss& boss, int32_t times) const;
 
     /// Throws std::runtime_error for a state that could not be played.

@@ -11,10 +11,16 @@ namespace Util {
 namespace {
 
 pcg32 generator;
+uint64_t draws = 0;
+
+uint32_t Next() {
+    ++draws;
+    return generator();
+}
 
 /// One of the `count` numbers from `first` on.
 int32_t Draw(int32_t first, int64_t count) {
-    const uint64_t offset = (generator() * static_cast<uint64_t>(std::max<int64_t>(count, 0))) >> 32;
+    const uint64_t offset = (Next() * static_cast<uint64_t>(std::max<int64_t>(count, 0))) >> 32;
     return static_cast<int32_t>(first + static_cast<int64_t>(offset));
 }
 
@@ -29,12 +35,16 @@ int32_t RangeRight(int32_t min, int32_t max) {
 }
 
 float RandomFloat(float min, float max) {
-    const double fraction = generator() / static_cast<double>(pcg32::max());
+    const double fraction = Next() / static_cast<double>(pcg32::max());
     return static_cast<float>(min + (static_cast<double>(max) - min) * fraction);
 }
 
 int32_t HundredRand() {
     return RandomRange(0, 100);
+}
+
+uint64_t DrawsSoFar() {
+    return draws;
 }
 
 void SetSeed(int32_t seed) {

@@ -17,6 +17,10 @@ float RandomFloat(float min, float max);
 /// From 0 to 99.
 int32_t HundredRand();
 
+/// How many outputs the generator has given since the process began, for tests that count the work of the
+/// rolls rather than time it.
+uint64_t DrawsSoFar();
+
 void SetSeed(int32_t seed);
 /// A seed from the device's clock.
 int32_t ClockSeed();

@@ -5,6 +5,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <atomic>
+
 int32_t SqlRow::Int(const char* column) const {
     return statement.getColumn(column).getInt();
 }
@@ -28,8 +30,19 @@ SqliteService::SqliteService(std::string_view name) {
 
 SqliteService::~SqliteService() = default;
 
+namespace {
+
+std::atomic<int64_t> queriesRun;
+
+} // namespace
+
+int64_t SqliteService::QueriesRun() {
+    return queriesRun;
+}
+
 void SqliteService::ForEachRow(const std::string& sql, std::initializer_list<int64_t> parameters,
                                const std::function<void(const SqlRow&)>& visit) {
+    ++queriesRun;
     std::unique_ptr<SQLite::Statement>& statement = prepared[sql];
     if (!statement)
         statement = std::make_unique<SQLite::Statement>(*connection, sql);

@@ -45,6 +45,10 @@ public:
         return records;
     }
 
+    /// The queries that every connection has run since the process began, for tests that count the work of
+    /// a game rather than time it.
+    static int64_t QueriesRun();
+
     template <class Record>
     std::vector<Record> FindAll() {
         return Query<Record>("select * from " + std::string(Record::TableName));

@@ -1,7 +1,6 @@
 #include "widgets/FloatMsg.h"
 
 #include "platform/ui/Stage.h"
-#include "platform/ui/Tween.h"
 
 #include <fmt/format.h>
 
@@ -10,19 +9,23 @@
 
 namespace {
 
-constexpr float RiseSeconds = 3;
-constexpr Tween::Ease RiseEase = Tween::Ease::Out;
+constexpr double RiseSeconds = 3;
+/// How much faster toasts rise while others wait for room: a burst of thirty is read and gone in under ten
+/// seconds, and a short text still stays up for a second.
+constexpr double CrowdedPace = 3;
 /// Between two stacked toasts.
 constexpr double StackSpacing = 10;
-/// How far the count of a toast's age may stray from its tween's own, which sees some frames earlier.
-constexpr float AgeSlack = 0.05f;
 
 } // namespace
 
 void FloatMsg::Show(const std::string& content) {
-    // Never ahead of those that wait already.
-    if (!msgQueue.empty() || skipped > 0 || !TryShow(content))
+    // Never ahead of those that wait for room already.
+    if (isCrowded || skipped > 0) {
         Enqueue(content);
+    } else if (!TryShow(content)) {
+        Enqueue(content);
+        isCrowded = true;
+    }
 }
 
 void FloatMsg::Enqueue(std::string content) {
@@ -44,81 +47,57 @@ bool FloatMsg::TryShow(const std::string& content) {
         return false;
     }
     toast.Set("y", *start);
-    Tween(toast)
-        .To("y", *start - rise, RiseSeconds, RiseEase)
-        .With("age", 1)
-        .OnComplete([toast] { toast.Destroy(); })
-        .Play();
     rising.push_back({.toast = toast, .startY = *start, .rise = rise, .height = height});
     return true;
 }
 
-// All toasts rise along the same eased curve, so the gap between an older toast and a newer one changes in
-// one direction only while both are up. If the newer one is clear of the older one now and when the older one
-// ends, it is clear all the way, on the same side. So each toast still up rules out one band of starts.
+// Every toast moves by its rise times the same progress, so the gap between two changes steadily while both
+// are up. A newer one clear below an older one now and when the older one ends is clear all the way. The
+// rise is a third of the screen when a toast appears, so two differ only across a change of the window.
 std::optional<double> FloatMsg::FindStart(double height, double rise) const {
-    struct Band {
-        double top;
-        double bottom;
-    };
-    std::vector<Band> taken;
-    // Each toast comes below the one before it, so that they read from the oldest down.
-    std::optional<double> belowTheLast;
+    const double screen = Root().Height();
+    double start = (screen - height) / 2;
     for (const Rising& other : rising) {
         if (!other.toast.IsShown())
             continue;
-        // Where the new toast would have to start to stand level with the older one when that one ends.
-        const auto levelAtItsEnd = [&](float remaining) {
-            const double progress = std::clamp(remaining / RiseSeconds, 0.0f, 1.0f);
-            return other.startY - other.rise + rise * Tween::Eased(RiseEase, progress);
-        };
-        const float remaining = RiseSeconds - other.elapsed;
-        const double now = other.toast.GetNumber("y");
-        const double early = levelAtItsEnd(remaining - AgeSlack);
-        const double late = levelAtItsEnd(remaining + AgeSlack);
-        taken.push_back({std::min({now, early, late}) - height - StackSpacing,
-                         std::max({now, early, late}) + other.height + StackSpacing});
-        belowTheLast = taken.back().bottom;
+        const double clearBelow = other.toast.GetNumber("y") + other.height + StackSpacing;
+        const double catchingUp = (rise - other.rise) * (1 - other.progress);
+        start = std::max({start, clearBelow, clearBelow + catchingUp});
     }
-
-    const double screen = Root().Height();
-    const double middle = (screen - height) / 2;
     // The whole rise stays on the screen.
-    const double highest = rise;
-    const double lowest = screen - height;
-    std::vector<double> candidates{middle};
-    for (const Band& band : taken) {
-        candidates.push_back(band.top);
-        candidates.push_back(band.bottom);
-    }
-    std::optional<double> best;
-    for (const double start : candidates) {
-        const bool isFree = std::ranges::none_of(
-            taken, [start](const Band& band) { return start > band.top && start < band.bottom; });
-        if (!isFree || start < highest || start > lowest || (belowTheLast && start < *belowTheLast))
-            continue;
-        // Nearest the middle; of two as near, the lower.
-        const double distance = std::abs(start - middle);
-        if (!best || distance < std::abs(*best - middle) ||
-            (distance == std::abs(*best - middle) && start > *best))
-            best = start;
-    }
-    return best;
+    if (start > screen - height || start < rise)
+        return std::nullopt;
+    return start;
 }
 
 void FloatMsg::Update(float deltaTime) {
     std::erase_if(rising, [](const Rising& each) { return !each.toast.IsShown(); });
-    for (Rising& each : rising)
-        each.elapsed += deltaTime;
+    const double pace = isCrowded ? CrowdedPace : 1;
+    for (Rising& each : rising) {
+        each.progress = std::min(1.0, each.progress + deltaTime * pace / RiseSeconds);
+        each.toast.Set("y", each.startY - each.rise * each.progress);
+        each.toast.Set("age", each.progress);
+        if (each.progress >= 1)
+            each.toast.Destroy();
+    }
 }
 
 void FloatMsg::FixedUpdate(float deltaTime) {
-    if ((msgQueue.empty() && skipped == 0) || !inverval.Reaches(deltaTime))
+    if (msgQueue.empty() && skipped == 0) {
+        isCrowded = false;
         return;
-    if (skipped > 0) {
-        if (TryShow(fmt::format("另有{}条消息未显示", skipped)))
-            skipped = 0;
-    } else if (TryShow(msgQueue.front())) {
-        msgQueue.pop_front();
     }
+    // The queue keeps its pace; one that waits for room takes the first there is.
+    if (!inverval.Reaches(deltaTime) && !isCrowded)
+        return;
+    const std::string next = skipped > 0 ? fmt::format("另有{}条消息未显示", skipped) : msgQueue.front();
+    if (!TryShow(next)) {
+        isCrowded = true;
+        return;
+    }
+    inverval.Reset();
+    if (skipped > 0)
+        skipped = 0;
+    else
+        msgQueue.pop_front();
 }

@@ -1,5 +1,6 @@
 #include "BattleTest.h"
 
+#include "core/Random.h"
 #include "core/SqliteService.h"
 
 #include <gmock/gmock.h>
@@ -136,8 +137,8 @@ TEST_F(BossModelTest, SetPiecesDropWhenTheKillsPassTheThreshold) {
     EXPECT_EQ(many.countedPieces, 0);
 }
 
-/// At the largest bonus a kill is worth some twenty thousand pieces. Those that the bag can take and a
-/// hundred more are rolled; the rest are counted and pay the stones that they would have decomposed for.
+/// At the largest bonus a kill is worth some twenty thousand pieces. Those that the bag can take and four
+/// more are rolled; the rest are counted and pay the stones that they would have decomposed for.
 TEST_F(BossModelTest, AHugeBonusRollsNoMoreThanTheBagCanTakeAndCountsTheRest) {
     Reach(50, 2);
     Global::dropMultiple = INT32_MAX;
@@ -171,7 +172,7 @@ TEST_F(BossModelTest, AHugeBonusRollsNoMoreThanTheBagCanTakeAndCountsTheRest) {
         EXPECT_NEAR(total, perKill / 999.5, perKill / 999.5 * 0.02);
         EXPECT_GE(drops.countedStones, cheapest * drops.countedPieces);
         EXPECT_LE(drops.countedStones, dearest * drops.countedPieces);
-        EXPECT_LT(Bag().dropFactor, 999.5);
+        EXPECT_LE(Bag().dropFactor, Bag().dropRand);
         EXPECT_GE(Bag().dropRand, 100);
     }
 
@@ -185,6 +186,56 @@ TEST_F(BossModelTest, AHugeBonusRollsNoMoreThanTheBagCanTakeAndCountsTheRest) {
     EXPECT_EQ(serials.size(), absence.pieces.size());
     EXPECT_NEAR(static_cast<double>(absence.countedPieces), 12'000 * perKill / 999.5,
                 12'000 * perKill / 999.5 * 0.01);
+}
+
+/// A long absence at the luck blessing's last level drops some two thousand pieces, of which a thousand are
+/// rolled. The others are counted, and yet each absence drops as many as one whose pieces were all drawn one
+/// threshold at a time: the same on average, and spread as widely.
+TEST_F(BossModelTest, CountedPiecesOfAnAbsenceAreSpreadAsTheDrawnOnesWouldBe) {
+    Reach(50, 2);
+    for (int level = 0; level < User().zhufu.at(ZhuFuType::XingYunZhuFu)->MaxLevel(); ++level)
+        User().zhufu.at(ZhuFuType::XingYunZhuFu)->Upgrade();
+    Global::heroModel->RebuildBonuses();
+    ASSERT_EQ(Global::dropMultiple.Get(), 16'780);
+    constexpr int32_t Kills = 12'000;
+    // Each absence rolls a thousand pieces, so the loop, which rolls none, runs ten times as many.
+    constexpr int Absences = 1'000;
+    constexpr int DrawnAbsences = 10 * Absences;
+
+    struct Spread {
+        int count = 0;
+        double sum = 0;
+        double squares = 0;
+        void Add(int64_t pieces) {
+            ++count;
+            sum += static_cast<double>(pieces);
+            squares += static_cast<double>(pieces) * static_cast<double>(pieces);
+        }
+        double Mean() const { return sum / count; }
+        double Deviation() const { return std::sqrt(squares / count - Mean() * Mean()); }
+    };
+    Spread dropped;
+    for (int absence = 0; absence < Absences; ++absence) {
+        const SetDrops drops = Bosses().BossDrop(CurrentBoss(), Kills);
+        dropped.Add(std::ssize(drops.pieces) + drops.countedPieces);
+    }
+    // Every slot has set rows by this round, so each threshold passed is a piece.
+    Spread drawn;
+    double factor = 0;
+    int32_t threshold = Util::RangeRight(100, 1899);
+    for (int absence = 0; absence < DrawnAbsences; ++absence) {
+        factor += Kills + Global::dropMultiple.Get() * 0.01 * Kills;
+        int64_t pieces = 0;
+        for (; factor > threshold; ++pieces) {
+            factor = std::max(0.0, factor - threshold);
+            threshold = Util::RangeRight(100, 1899);
+        }
+        drawn.Add(pieces);
+    }
+    const auto figures = testing::Message() << "pieces " << dropped.Mean() << " ± " << dropped.Deviation()
+                                            << ", drawn " << drawn.Mean() << " ± " << drawn.Deviation();
+    EXPECT_NEAR(dropped.Mean(), drawn.Mean(), drawn.Mean() * 0.05) << figures;
+    EXPECT_NEAR(dropped.Deviation(), drawn.Deviation(), drawn.Deviation() * 0.05) << figures;
 }
 
 TEST_F(BossModelTest, CountedPiecesPayTheirStonesWithOneToast) {

@@ -79,8 +79,8 @@ TEST_F(ToastsTest, ToastsShownTogetherStackAndEachStillRisesAThird) {
         EXPECT_NEAR(toast.firstY - toast.lastY, third, 8) << toast.firstY << " " << toast.lastY;
 }
 
-/// Every toast sits below those that came before it for as long as they are up, and one shown at once waits
-/// behind those already queued.
+/// Every toast sits below those that came before it for as long as they are up, and one shown at once comes
+/// before those still queued.
 TEST_F(ToastsTest, ToastsStackInTheOrderTheyCame) {
     StartFromSave();
     std::vector<std::string> arrivals;
@@ -123,10 +123,43 @@ TEST_F(ToastsTest, ToastsStackInTheOrderTheyCame) {
             Util::ShowFloatMsgInQueue(text);
         Util::ShowFloatMsg("马上显示");
         follow(4);
-        EXPECT_EQ(arrivals, (std::vector<std::string>{"第一条", "第二条", "第三条", "第四条", "排队一",
-                                                      "排队二", "排队三", "马上显示"}));
+        EXPECT_EQ(arrivals, (std::vector<std::string>{"第一条", "第二条", "第三条", "第四条", "马上显示",
+                                                      "排队一", "排队二", "排队三"}));
         EXPECT_EQ(misordered, "");
     }
+}
+
+/// Thirty refusals of a sign-in that is not due yet, as fast as a player taps: every one is read, none on
+/// another, and the screen is clear again within ten seconds.
+TEST_F(ToastsTest, ThirtyToastsAtOnceAllShowApartAndSoonGo) {
+    StartFromSave();
+    OpenMenuEntry("Qiandao");
+    for (int tap = 0; tap < 30; ++tap)
+        ui->Tap("UI/Dialog/QianDaoDialog/Panel/Scroll/Viewport/Content/Day2/Button");
+    EXPECT_EQ(ui->TakeToasts(), Toasts(30, "还不能领取这天的签到奖励哦"));
+    WatchToasts(1);
+    Shot("toasts-thirty");
+    WatchToasts(9);
+    EXPECT_EQ(overlap, "");
+    std::vector<std::string> texts;
+    for (const Seen& toast : seen)
+        texts.push_back(toast.text);
+    EXPECT_EQ(texts, Toasts(30, "还不能领取这天的签到奖励哦"));
+    EXPECT_EQ(std::ranges::count_if(FindInScene("UI/FloatArea").Children(),
+                                    [](const Node& toast) { return toast.IsShown(); }),
+              0);
+}
+
+/// Ten toasts queued together appear one every 0.2 s.
+TEST_F(ToastsTest, TenQueuedToastsAllShowWithinTwoSeconds) {
+    StartFromSave();
+    for (int toast = 0; toast < 10; ++toast)
+        Util::ShowFloatMsgInQueue(fmt::format("寻找到强化石{}个", 10 + toast));
+    WatchToasts(0.1);
+    EXPECT_EQ(seen.size(), 0u);
+    WatchToasts(1.9);
+    EXPECT_EQ(seen.size(), 10u);
+    EXPECT_EQ(overlap, "");
 }
 
 /// A burst of thousands shows as the latest few, after one toast that counts the others, and is over in

@@ -40,23 +40,31 @@ void ExplainMissingDisplay(QtMsgType type, const QMessageLogContext&, const QStr
     std::_Exit(EXIT_FAILURE);
 }
 
-/// The device setting that keeps the probe's answer of the last start: "+" and the GL_RENDERER, or "-" where
-/// no context could be made.
+/// The device setting that keeps the probe's answer of the last start: "+" and the GL_RENDERER, "-" where no
+/// context could be made, or "?" where the probe had not answered in time.
 constexpr std::string_view LastProbeKey = "lastOpenGLProbe";
+constexpr std::string_view TimedOut = "?";
 /// How often the game looks for a probe's answer that it did not wait for.
 constexpr int ProbeLookMilliseconds = 100;
 
-void Remember(DeviceSettings& device, const std::optional<std::string>& answer) {
-    device.SetString(LastProbeKey, answer ? "+" + *answer : "-");
+void Remember(DeviceSettings& device, OpenGLProbe* probe) {
+    const std::optional<std::string> answer = probe ? probe->Answer() : std::nullopt;
+    device.SetString(LastProbeKey, answer                          ? "+" + *answer
+                                   : probe && probe->HasTimedOut() ? std::string(TimedOut)
+                                                                   : "-");
 }
 
 /// The last start's answer, where it is one that chose the software renderer, which draws on any machine. It
 /// stands in for this start's, so that the first frame never waits for a driver to load only to be unloaded;
-/// the probe still answers, for the next start. Any other answer is waited for, so that a GPU that has gone
-/// never gets an OpenGL window.
+/// the probe still answers, for the next start. So does a probe that took too long, whose driver may only
+/// have been slow to load: this start asks again, with all the time it needs, while the game plays. Any other
+/// answer is waited for, so that a GPU that has gone never gets an OpenGL window.
 std::optional<std::optional<std::string>> SoftwareAnswerOfLastStart(const DeviceSettings& device) {
     const std::string kept = device.GetString(LastProbeKey);
-    if (kept == "-")
+    if (kept == TimedOut)
+        Log::Info(
+            "renderer: the last start's OpenGL probe took too long, so this one asks again while it plays");
+    if (kept == "-" || kept == TimedOut)
         return std::optional<std::string>();
     if (kept.starts_with('+') && RendererChoice::IsDrawnByProcessor(kept.substr(1)))
         return kept.substr(1);
@@ -72,12 +80,12 @@ bool ChooseRenderer(OpenGLProbe* probe, DeviceSettings& device) {
                             qEnvironmentVariable("QSG_RHI_BACKEND").toStdString(), [&] {
                                 if (const auto lastAnswer = SoftwareAnswerOfLastStart(device)) {
                                     isAnswerToCome = probe != nullptr;
+                                    if (probe)
+                                        probe->WaitLonger(OpenGLProbe::BackgroundPatience);
                                     return *lastAnswer;
                                 }
-                                const std::optional<std::string> answer =
-                                    probe ? probe->Answer() : std::nullopt;
-                                Remember(device, answer);
-                                return answer;
+                                Remember(device, probe);
+                                return probe ? probe->Answer() : std::nullopt;
                             });
     switch (choice.renderer) {
     case RendererChoice::Renderer::Qt: break;
@@ -135,7 +143,7 @@ int RunOnDesktop(const std::string& dataDir, const std::function<void()>& start)
         QObject::connect(&probing, &QTimer::timeout, [&] {
             if (!probe->HasEnded())
                 return;
-            Remember(device, probe->Answer());
+            Remember(device, &*probe);
             probing.stop();
         });
         probing.start(ProbeLookMilliseconds);

@@ -50,7 +50,7 @@ void LeaveOnFatal(QtMsgType type, const QMessageLogContext&, const QString&) {
 
 OpenGLProbe::OpenGLProbe(const std::string& program, const std::vector<std::string>& arguments,
                          std::chrono::milliseconds patience)
-    : deadline(std::chrono::steady_clock::now() + patience) {
+    : deadline(started + patience) {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0)
         return;
@@ -121,6 +121,7 @@ std::optional<std::string> OpenGLProbe::Answer() {
     }
     if (hasExited)
         child = -1;
+    isTimedOut = child > 0 && timeLeft() == 0;
     End();
     const size_t lineEnd = text.find('\n');
     if (hasExited && WIFEXITED(status) && WEXITSTATUS(status) == 0 && lineEnd != std::string::npos)

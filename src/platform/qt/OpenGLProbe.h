@@ -18,6 +18,9 @@ public:
     static constexpr std::string_view Flag = "--probe-opengl";
     /// A context takes a tenth of a second or so to make; a driver that hangs must not hold the game up.
     static constexpr std::chrono::milliseconds Patience{5'000};
+    /// For a child that the game does not wait for: a driver that is slow to load the first time still
+    /// answers, once, and the start after it can use what it found.
+    static constexpr std::chrono::milliseconds BackgroundPatience{60'000};
 
     /// Starts `program` with `arguments`; what it prints up to a line break is the answer, if it then exits
     /// with 0.
@@ -33,6 +36,11 @@ public:
     std::optional<std::string> Answer();
     /// Whether Answer would return at once: the child has ended, or the patience has.
     bool HasEnded() const;
+    /// Whether the answer is nothing because the child was still at work when the patience ran out, rather
+    /// than because it could make no context.
+    bool HasTimedOut() const { return isTimedOut; }
+    /// Counts the patience from the child's start anew, for an answer that nothing waits for yet.
+    void WaitLonger(std::chrono::milliseconds patience) { deadline = started + patience; }
 
     /// The child's side: prints the GL_RENDERER and exits with 0, or exits with 1 where no context can be
     /// made current. Leaves at once, without tearing the driver down.
@@ -41,8 +49,10 @@ public:
 private:
     void End();
 
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point deadline;
     pid_t child = -1;
     int output = -1;
     std::optional<std::optional<std::string>> answer;
+    bool isTimedOut = false;
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 using Renderer = RendererChoice::Renderer;
@@ -87,28 +89,45 @@ TEST(RendererChoiceTest, TheProbesChildAnswersOnlyByALineAndAnExitOfZero) {
     const struct {
         std::string script;
         std::optional<std::string> answer;
+        bool isTimedOut = false;
     } children[] = {
         {"echo 'llvmpipe (LLVM 15.0.6, 256 bits)'", "llvmpipe (LLVM 15.0.6, 256 bits)"},
         // A context whose driver gives no name, which is not one that the processor draws
         {"echo", ""},
         {"echo Mesa; echo more", "Mesa"},
-        // No context, a crash, a cut-off answer, and two that would hold the game up without end
+        // No context, a crash and a cut-off answer
         {"exit 1", std::nullopt},
         {"echo llvmpipe; kill -SEGV $$", std::nullopt},
         {"printf llvmpipe", std::nullopt},
-        {"exec sleep 600", std::nullopt},
-        {"echo llvmpipe; exec sleep 600", std::nullopt},
+        // Two that would hold the game up without end, which are told apart from those that found nothing
+        {"exec sleep 600", std::nullopt, true},
+        {"echo llvmpipe; exec sleep 600", std::nullopt, true},
     };
     for (const auto& child : children) {
         OpenGLProbe probe("/bin/sh", {"-c", child.script}, 1s);
         EXPECT_EQ(probe.Answer(), child.answer) << child.script;
+        EXPECT_EQ(probe.HasTimedOut(), child.isTimedOut) << child.script;
         // Asked again, it answers the same without a child.
         EXPECT_EQ(probe.Answer(), child.answer) << child.script;
+        EXPECT_EQ(probe.HasTimedOut(), child.isTimedOut) << child.script;
     }
-    EXPECT_EQ(OpenGLProbe("/nonexistent/emberwatch", {std::string(OpenGLProbe::Flag)}).Answer(),
-              std::nullopt);
+    OpenGLProbe missing("/nonexistent/emberwatch", {std::string(OpenGLProbe::Flag)});
+    EXPECT_EQ(missing.Answer(), std::nullopt);
+    EXPECT_FALSE(missing.HasTimedOut());
     // One that is never asked is ended with the game.
     { const OpenGLProbe unasked("/bin/sh", {"-c", "exec sleep 600"}); }
+}
+
+/// A probe that nothing waits for is given longer, so that a driver slow to load still answers.
+TEST(RendererChoiceTest, AProbeInTheBackgroundWaitsLongerForASlowDriver) {
+    using namespace std::chrono_literals;
+    OpenGLProbe slow("/bin/sh", {"-c", "sleep 1; echo 'NVIDIA GeForce RTX 3060'"}, 100ms);
+    slow.WaitLonger(OpenGLProbe::BackgroundPatience);
+    EXPECT_FALSE(slow.HasEnded());
+    while (!slow.HasEnded())
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(slow.Answer(), "NVIDIA GeForce RTX 3060");
+    EXPECT_FALSE(slow.HasTimedOut());
 }
 
 } // namespace

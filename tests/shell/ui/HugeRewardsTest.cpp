@@ -1,18 +1,23 @@
+#include "core/Random.h"
+#include "core/SqliteService.h"
 #include "equipment/BagModel.h"
 #include "support/LateGame.h"
 #include "support/ui/GameScreenTest.h"
 
-#include <chrono>
-
 namespace {
 
-using Clock = std::chrono::steady_clock;
+/// The work of a stretch of play: draws of the rules' generator, which every roll of a piece and every
+/// threshold takes, queries of the game data, and toasts.
+struct Work {
+    uint64_t draws = 0;
+    int64_t queries = 0;
+    size_t toasts = 0;
+};
 
-/// What a late game cost and earned over 20 s of battle and a return from 10 minutes away.
+/// What a late game did and earned over 20 s of battle and a return from 10 minutes away.
 struct Played {
-    double battleSeconds = 0;
-    double returnSeconds = 0;
-    size_t battleToasts = 0;
+    Work battle;
+    Work away;
     int64_t stones = 0;
 };
 
@@ -27,14 +32,16 @@ protected:
         const int64_t before = Global::bagModel->Amount(Define::ResourceType::QiangHuaShi);
 
         Played played;
-        const auto timed = [](const auto& action) {
-            const Clock::time_point start = Clock::now();
+        const auto counted = [&](const auto& action) {
+            const uint64_t draws = Util::DrawsSoFar();
+            const int64_t queries = SqliteService::QueriesRun();
             action();
-            return std::chrono::duration<double>(Clock::now() - start).count();
+            return Work{.draws = Util::DrawsSoFar() - draws,
+                        .queries = SqliteService::QueriesRun() - queries,
+                        .toasts = ui->TakeToasts().size()};
         };
-        played.battleSeconds = timed([&] { ui->Wait(20); });
-        played.battleToasts = ui->TakeToasts().size();
-        played.returnSeconds = timed([&] { Restart(10 * GameTime::Minute); });
+        played.battle = counted([&] { ui->Wait(20); });
+        played.away = counted([&] { Restart(10 * GameTime::Minute); });
         EXPECT_TRUE(ui->IsShown("UI/Dialog/OfflineRewardDialog"));
         EXPECT_LE(std::ssize(Global::bagModel->equipmentList), Util::GetBagGridCount());
         played.stones = Global::bagModel->Amount(Define::ResourceType::QiangHuaShi) - before;
@@ -42,15 +49,26 @@ protected:
     }
 };
 
-// Before, each kill at this level rolled some twenty thousand set pieces and toasted each, and ten minutes
-// away took minutes. The margins are wide: the fault made it a hundred times slower.
-TEST_F(HugeRewardsTest, AHugeDropBonusPlaysAndReturnsAsQuicklyAsAUsualOne) {
+// Before, each kill at this level rolled some twenty thousand set pieces, each with dozens of draws, read the
+// game data for each and toasted each, and ten minutes away took minutes.
+TEST_F(HugeRewardsTest, AHugeDropBonusPlaysAndReturnsWithTheWorkOfAUsualOne) {
     const Played usual = Play(20);
     const Played huge = Play(INT32_MAX);
 
-    EXPECT_LT(huge.battleSeconds, 3 * usual.battleSeconds + 2);
-    EXPECT_LT(huge.returnSeconds, 3 * usual.returnSeconds + 2);
-    EXPECT_LT(huge.battleToasts, 2000u);
+    // A kill takes at least the countdown to the next boss, and at this bonus passes some 21,500 thresholds,
+    // each drawn with its slot; a few pieces are rolled.
+    constexpr uint64_t MostKills = 20 / Define::BossReflushTime + 1;
+    constexpr uint64_t ThresholdsAKill = 21'500;
+    EXPECT_LT(huge.battle.draws, usual.battle.draws + MostKills * ThresholdsAKill * 3);
+    EXPECT_LT(huge.battle.toasts, usual.battle.toasts + MostKills * 10);
+    // However many thresholds the kills of an absence pass, no more than a million are drawn.
+    EXPECT_LT(huge.away.draws, usual.away.draws + 2'100'000);
+    EXPECT_EQ(huge.away.toasts, usual.away.toasts);
+    // The set rows of the four slots are read once, not once a piece.
+    const int64_t slots = std::ssize(Define::EquipmentTypes);
+    EXPECT_LE(huge.battle.queries, usual.battle.queries + slots);
+    EXPECT_LE(huge.away.queries, usual.away.queries + slots);
+
     // The pieces that no longer drop one by one still pay for what they are worth.
     EXPECT_GT(huge.stones, 1000 * std::max<int64_t>(usual.stones, 1));
 }

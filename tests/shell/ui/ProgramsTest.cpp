@@ -216,6 +216,10 @@ TEST_F(ProgramsTest, TheRendererIsProbedInAChildThatLeavesNoDriverInTheGame) {
     // One whose last start drew in software does so again at once, and the probe answers for the next start.
     play("-");
     EXPECT_THAT(Output("err"), HasSubstr(choiceFor(std::nullopt)));
+    // So does one whose last probe took too long, as a driver slow to load may, and it asks again.
+    play("?");
+    EXPECT_THAT(Output("err"), HasSubstr(choiceFor(std::nullopt)));
+    EXPECT_THAT(Output("err"), HasSubstr("probe took too long"));
     if (!answer)
         GTEST_SKIP() << "the virtual screen has no OpenGL, so no driver could have been loaded";
 }
