@@ -2,13 +2,13 @@
 #include "online/ui/OnlineScreenTest.h"
 #include "platform/HttpClient.h"
 #include "platform/ui/Stage.h"
+#include "support/FileLimit.h"
 #include "support/LateGame.h"
 #include "support/ui/SilentServer.h"
 #include "support/ui/TestServer.h"
 
 #include <QCoreApplication>
 #include <fmt/core.h>
-#include <sys/resource.h>
 
 #include <latch>
 
@@ -102,17 +102,8 @@ TEST_F(RankDialogTest, ABoardThatIsNeverAnsweredIsGivenUpWithItsDialogAndTheSave
     SilentServer silent;
     // The clock still answers; the game server, boards and all, never does.
     Define::api = silent.url;
-    rlimit given{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &given), 0);
-    const int lowestFree = dup(0);
-    close(lowestFree);
-    rlimit lowered = given;
-    lowered.rlim_cur = static_cast<rlim_t>(lowestFree) + FilesLeft;
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
-    struct Restore {
-        ~Restore() { setrlimit(RLIMIT_NOFILE, &limit); }
-        rlimit limit;
-    } restore{given};
+    const FileLimit limit(FilesLeft);
+    ASSERT_TRUE(limit.isLowered);
 
     // Each tap at once, without waiting on the server as a tap of the driver does.
     const auto tap = [&](const std::string& path) {

@@ -1,28 +1,12 @@
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <string>
-#include <vector>
+#include "support/ui/RawServer.h"
 
 /// A server on a free loopback port that takes every connection and never answers, and counts those that
 /// their clients still hold open. It runs on no thread of its own: each count takes what has come since.
 class SilentServer {
 public:
-    SilentServer() {
-        listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-        socklen_t length = sizeof address;
-        bind(listener, reinterpret_cast<sockaddr*>(&address), length);
-        listen(listener, SOMAXCONN);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-    }
+    SilentServer() : listener(ListenOnLoopback(url, SOCK_STREAM | SOCK_NONBLOCK)) {}
 
     ~SilentServer() {
         for (const int connection : connections)
@@ -53,6 +37,6 @@ public:
     std::string url;
 
 private:
-    int listener = -1;
+    const int listener;
     std::vector<int> connections;
 };
