@@ -19,7 +19,8 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    /// 0 when no complete answer arrived, or one whose header or body was longer than HttpClient allows.
+    /// 0 when no complete answer arrived, when the request was given up, and for an answer that the parser
+    /// refuses or whose header or body was longer than HttpClient allows.
     int status = 0;
     std::string body;
     /// Keyed by the header's name in lower case.

@@ -114,6 +114,7 @@ TEST_F(QtHttpClientTest, ReadsAReplyHoweverItIsFramedAndGivesUpOnAHeaderPastItsB
         {"/too-long", header(Most + 1, "Content-Length: 2\r\n") + "ok"},
         {"/until-closed", "HTTP/1.0 200 OK\r\nX-Kind: no length\r\n\r\nthe rest"},
         {"/bare-line-feeds", "HTTP/1.0 200 OK\nContent-Length: 2\n\nok"},
+        {"/no-reason", "HTTP/1.1 200\r\nContent-Length: 2\r\n\r\nok"},
         {"/interim", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 201 Created\r\nContent-Length: 2\r\n\r\nok"},
         {"/chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
                     "3;name=value\r\nabc\r\nA\r\n0123456789\r\n0\r\nX-Trailer: 1\r\n\r\n"},
@@ -146,7 +147,9 @@ TEST_F(QtHttpClientTest, ReadsAReplyHoweverItIsFramedAndGivesUpOnAHeaderPastItsB
         {"/longest", 200, "ok"},
         {"/too-long", 0, ""},
         {"/until-closed", 200, "the rest", "x-kind", "no length"},
+        // The parser wants lines that end in both characters, and a space after the status.
         {"/bare-line-feeds", 0, ""},
+        {"/no-reason", 0, ""},
         {"/interim", 201, "ok"},
         {"/chunks", 200, "abc0123456789"},
         {"/twice", 200, "", "x-twice", "1, 2"},
