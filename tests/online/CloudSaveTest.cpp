@@ -78,6 +78,23 @@ TEST_F(CloudSaveTest, AQueryGivesTheStoresTimeOrTheEmptyOne) {
     EXPECT_THAT(http.pending, IsEmpty());
 }
 
+TEST_F(CloudSaveTest, AQueryIsGivenUpWithItsScopeAtEitherOfItsTwoRequests) {
+    {
+        WebRequest::Scope scope;
+        Util::QueryCloudSave(
+            "hero", [](GameTime) { ADD_FAILURE(); }, scope);
+    }
+    EXPECT_THAT(http.pending, IsEmpty());
+
+    WebRequest::Scope scope;
+    Util::QueryCloudSave(
+        "hero", [](GameTime) { ADD_FAILURE(); }, scope);
+    http.Answer("/queryCloudSave", SignedReply);
+    EXPECT_EQ(http.Count("/saves/hero"), 1);
+    scope.Clear();
+    EXPECT_THAT(http.pending, IsEmpty());
+}
+
 TEST_F(CloudSaveTest, ARestoreStopsTheGameAndNothingLandsOnTopOfIt) {
     const std::string former = SaveStore::Read().value();
     const std::string download = OtherSave();
