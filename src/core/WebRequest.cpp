@@ -3,6 +3,8 @@
 #include "platform/Log.h"
 #include "platform/Machine.h"
 
+#include <utility>
+
 bool Util::CheckRequestStatus(const HttpResponse& response) {
     constexpr int FirstErrorStatus = 400;
     return response.status != 0 && response.status < FirstErrorStatus;
@@ -11,31 +13,41 @@ bool Util::CheckRequestStatus(const HttpResponse& response) {
 namespace WebRequest {
 namespace {
 
-void Send(HttpRequest request, Callback callback) {
-    Machine::Current().http.Send(std::move(request),
-                                 [callback = std::move(callback)](const HttpResponse& response) {
-                                     if (callback)
-                                         Log::Catching([&] { callback(response); });
-                                 });
+Ticket Send(HttpRequest request, Callback callback) {
+    return Machine::Current().http.Send(std::move(request),
+                                        [callback = std::move(callback)](const HttpResponse& response) {
+                                            if (callback)
+                                                Log::Catching([&] { callback(response); });
+                                        });
 }
 
 } // namespace
 
-void Get(std::string url, Callback callback, HttpHeaders headers) {
-    Send({"GET", std::move(url), std::move(headers)}, std::move(callback));
+Ticket Get(std::string url, Callback callback, HttpHeaders headers) {
+    return Send({"GET", std::move(url), std::move(headers)}, std::move(callback));
 }
 
-void Head(std::string url, Callback callback, HttpHeaders headers) {
-    Send({"HEAD", std::move(url), std::move(headers)}, std::move(callback));
+Ticket Head(std::string url, Callback callback, HttpHeaders headers) {
+    return Send({"HEAD", std::move(url), std::move(headers)}, std::move(callback));
 }
 
-void Put(std::string url, std::string body, Callback callback, HttpHeaders headers) {
-    Send({"PUT", std::move(url), std::move(headers), std::move(body)}, std::move(callback));
+Ticket Put(std::string url, std::string body, Callback callback, HttpHeaders headers) {
+    return Send({"PUT", std::move(url), std::move(headers), std::move(body)}, std::move(callback));
 }
 
-void Post(std::string url, std::string json, Callback callback, HttpHeaders headers) {
+Ticket Post(std::string url, std::string json, Callback callback, HttpHeaders headers) {
     headers.emplace_back("Content-Type", "application/json");
-    Send({"POST", std::move(url), std::move(headers), std::move(json)}, std::move(callback));
+    return Send({"POST", std::move(url), std::move(headers), std::move(json)}, std::move(callback));
+}
+
+void Scope::Clear() {
+    for (const Ticket ticket : std::exchange(tickets, {}))
+        client->Abandon(ticket);
+}
+
+void Scope::Keep(Ticket ticket) {
+    client = &Machine::Current().http;
+    tickets.push_back(ticket);
 }
 
 bool ReadBody(const HttpResponse& response, const Archive::Visitor& visit) {

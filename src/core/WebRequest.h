@@ -5,6 +5,7 @@
 #include "platform/HttpClient.h"
 
 #include <optional>
+#include <vector>
 
 namespace Util {
 
@@ -19,10 +20,12 @@ namespace WebRequest {
 
 using Callback = HttpClient::Callback;
 
-void Get(std::string url, Callback callback, HttpHeaders headers = {});
-void Head(std::string url, Callback callback, HttpHeaders headers = {});
-void Put(std::string url, std::string body, Callback callback, HttpHeaders headers = {});
-void Post(std::string url, std::string json, Callback callback, HttpHeaders headers = {});
+using Ticket = HttpClient::Ticket;
+
+Ticket Get(std::string url, Callback callback, HttpHeaders headers = {});
+Ticket Head(std::string url, Callback callback, HttpHeaders headers = {});
+Ticket Put(std::string url, std::string body, Callback callback, HttpHeaders headers = {});
+Ticket Post(std::string url, std::string json, Callback callback, HttpHeaders headers = {});
 
 /// Reads the body of a successful response through `visit`. A body that does not fit is logged.
 bool ReadBody(const HttpResponse& response, const Archive::Visitor& visit);
@@ -44,11 +47,32 @@ void Call(const Request& request) {
 
 /// Posts one of API's requests to the game server. `done` gets what ReplyOf gives.
 template <class Request>
-void Call(const Request& request, std::function<void(const std::optional<typename Request::Reply>&)> done) {
-    Post(Define::api + Request::Path, ToJson(request),
-         [done = std::move(done)](const HttpResponse& response) {
-             done(ReplyOf<typename Request::Reply>(response));
-         });
+Ticket Call(const Request& request, std::function<void(const std::optional<typename Request::Reply>&)> done) {
+    return Post(Define::api + Request::Path, ToJson(request),
+                [done = std::move(done)](const HttpResponse& response) {
+                    done(ReplyOf<typename Request::Reply>(response));
+                });
 }
+
+/// The requests whose answers serve one thing, such as a dialog or the latest of its choices, and are of no
+/// use without it. Clearing it, or its end, gives up those that still wait: their connections close, and
+/// their callbacks never run.
+class Scope {
+public:
+    Scope() = default;
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+    ~Scope() { Clear(); }
+
+    void Clear();
+    /// Holds the request sent as `ticket` with the rest.
+    void Keep(Ticket ticket);
+
+private:
+    /// Those that have ended are kept too, until the next clear, which passes them by.
+    std::vector<Ticket> tickets;
+    /// The client that sent them, which is still there when a dialog goes with the game.
+    HttpClient* client = nullptr;
+};
 
 } // namespace WebRequest

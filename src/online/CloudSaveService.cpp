@@ -50,7 +50,7 @@ void Restore(const std::string& download) {
 
 } // namespace
 
-void QueryCloudSave(const std::string& uid, std::function<void(GameTime)> done) {
+void QueryCloudSave(const std::string& uid, std::function<void(GameTime)> done, WebRequest::Scope& scope) {
     if (uid.empty())
         return;
     const auto tellTime = [done](const HttpResponse& response) {
@@ -58,12 +58,13 @@ void QueryCloudSave(const std::string& uid, std::function<void(GameTime)> done) 
                                           : GameTime());
     };
     const API::QueryCloudSaveRequest request{.deviceID = Machine::Current().deviceID, .uid = uid};
-    WebRequest::Call(request, [uid, tellTime](const auto& reply) {
+    // A callback of a request in the scope runs only while the scope is there.
+    scope.Keep(WebRequest::Call(request, [uid, tellTime, &scope](const auto& reply) {
         if (OutcomeOf(reply))
-            WebRequest::Head(ObjectUrl(uid), tellTime, SignedBy(*reply));
+            scope.Keep(WebRequest::Head(ObjectUrl(uid), tellTime, SignedBy(*reply)));
         else if (reply)
             Log::Info("存档查询失败" + reply->message);
-    });
+    }));
 }
 
 void GetCloudSave() {

@@ -2,6 +2,7 @@
 
 #include "core/API.h"
 #include "core/GameTime.h"
+#include "core/WebRequest.h"
 
 #include <functional>
 #include <string>
@@ -11,8 +12,9 @@
 namespace Util {
 
 /// Tells when the character was last uploaded, in the device's time zone, or the empty time if it never was.
-/// `done` does not run when the game server gives no signature.
-void QueryCloudSave(const std::string& uid, std::function<void(GameTime)> done);
+/// `done` does not run when the game server gives no signature. Both requests that it takes are kept in
+/// `scope`.
+void QueryCloudSave(const std::string& uid, std::function<void(GameTime)> done, WebRequest::Scope& scope);
 
 /// Replaces the local save with that of the bound character, and stops the game until its next start.
 void GetCloudSave();

@@ -11,10 +11,12 @@
 
 namespace RankBoard {
 
-void Request(Define::RankType type, std::function<void(const std::optional<API::ResponseRankList>&)> done) {
+void Request(Define::RankType type, std::function<void(const std::optional<API::ResponseRankList>&)> done,
+             WebRequest::Scope& scope) {
     UserModel& user = *Global::userModel;
-    WebRequest::Call(API::RequestRankList{user.UID, Machine::Current().deviceID, static_cast<int32_t>(type)},
-                     std::move(done));
+    scope.Keep(WebRequest::Call(
+        API::RequestRankList{user.UID, Machine::Current().deviceID, static_cast<int32_t>(type)},
+        std::move(done)));
     user.chooseRankType = type;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/API.h"
 #include "core/Enums.h"
+#include "core/WebRequest.h"
 
 #include <functional>
 #include <optional>
@@ -10,8 +11,9 @@
 /// The three boards that the server keeps. It decides who is on them, and in what order.
 namespace RankBoard {
 
-/// Asks for a board, and remembers it as the one to open next time.
-void Request(Define::RankType type, std::function<void(const std::optional<API::ResponseRankList>&)> done);
+/// Asks for a board, and remembers it as the one to open next time. The request is kept in `scope`.
+void Request(Define::RankType type, std::function<void(const std::optional<API::ResponseRankList>&)> done,
+             WebRequest::Scope& scope);
 
 /// What a board shows of the character that is being played.
 API::RankData OwnRow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -18,7 +19,8 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    /// 0 when no complete answer arrived, or one whose header or body was longer than HttpClient allows.
+    /// 0 when no complete answer arrived, when the request was given up, and for an answer that the parser
+    /// refuses or whose header or body was longer than HttpClient allows.
     int status = 0;
     std::string body;
     /// Keyed by the header's name in lower case.
@@ -36,8 +38,20 @@ public:
     /// hundred bytes; one that goes past this is abandoned as well.
     static constexpr size_t MaxHeaderBytes = 64 << 10;
 
+    /// The most requests that wait for their answers at once. A request beyond them gives up the oldest,
+    /// whose callback gets a failed response, as if the network had failed it, so that no file that saving
+    /// needs is ever held by requests.
+    static constexpr size_t MostWaiting = 16;
+
+    /// Names a request, to give it up.
+    using Ticket = uint64_t;
+
     virtual ~HttpClient() = default;
 
-    /// Returns at once. `done` runs later on the main thread, whatever the outcome, unless the game has quit.
-    virtual void Send(HttpRequest request, Callback done) = 0;
+    /// Returns at once. `done` runs later on the main thread, whatever the outcome, unless the game has quit
+    /// or the request has been abandoned.
+    virtual Ticket Send(HttpRequest request, Callback done) = 0;
+    /// Gives up a request whose answer is of no more use: its connection closes, and its callback never
+    /// runs. Does nothing once it has ended.
+    virtual void Abandon(Ticket ticket) = 0;
 };

@@ -61,16 +61,37 @@ TEST_F(CloudSaveTest, AQueryGivesTheStoresTimeOrTheEmptyOne) {
     };
     for (const auto& [response, expected] : cases) {
         std::optional<GameTime> told;
-        Util::QueryCloudSave("hero", [&](GameTime time) { told = time; });
+        WebRequest::Scope scope;
+        Util::QueryCloudSave(
+            "hero", [&](GameTime time) { told = time; }, scope);
         http.Answer("/queryCloudSave", SignedReply);
         EXPECT_EQ(http.Answer("/saves/hero", response).method, "HEAD");
         EXPECT_EQ(told, expected);
     }
     EXPECT_EQ(cases[0].second.ToCalendar().year, 2026);
 
-    Util::QueryCloudSave("hero", [](GameTime) { ADD_FAILURE(); });
+    WebRequest::Scope scope;
+    Util::QueryCloudSave(
+        "hero", [](GameTime) { ADD_FAILURE(); }, scope);
     http.Answer("/queryCloudSave", R"({"code":1,"message":"不行"})");
     EXPECT_EQ(LogWatch::Take("存档查询失败不行"), 1);
+    EXPECT_THAT(http.pending, IsEmpty());
+}
+
+TEST_F(CloudSaveTest, AQueryIsGivenUpWithItsScopeAtEitherOfItsTwoRequests) {
+    {
+        WebRequest::Scope scope;
+        Util::QueryCloudSave(
+            "hero", [](GameTime) { ADD_FAILURE(); }, scope);
+    }
+    EXPECT_THAT(http.pending, IsEmpty());
+
+    WebRequest::Scope scope;
+    Util::QueryCloudSave(
+        "hero", [](GameTime) { ADD_FAILURE(); }, scope);
+    http.Answer("/queryCloudSave", SignedReply);
+    EXPECT_EQ(http.Count("/saves/hero"), 1);
+    scope.Clear();
     EXPECT_THAT(http.pending, IsEmpty());
 }
 

@@ -33,17 +33,22 @@ protected:
         Toast(Redemption::Redeem("code" + std::to_string(User().giftRecord.size()), [] {}));
         Toast(Summon::Call(Toast));
         Util::GetAccountInfo([](const auto&) {});
-        Util::QueryCloudSave("hero", [](GameTime) {});
+        WebRequest::Scope scope;
+        Util::QueryCloudSave(
+            "hero", [](GameTime) {}, scope);
         Util::GetCloudSave();
         Util::PutCloudSave();
         Util::SendRankInfo();
         Util::ForceCheckVersion();
         TimeManager::SyncWebTime({}, [] {});
-        RankBoard::Request(User().chooseRankType, [](const auto& reply) {
-            for (const API::RankData& row : reply.value_or(API::ResponseRankList()).listData)
-                for (const auto type : {Define::RankType::DaShenBang, Define::RankType::DengJiBang})
-                    EXPECT_NE(RankBoard::InfoOf(row, type), "");
-        });
+        RankBoard::Request(
+            User().chooseRankType,
+            [](const auto& reply) {
+                for (const API::RankData& row : reply.value_or(API::ResponseRankList()).listData)
+                    for (const auto type : {Define::RankType::DaShenBang, Define::RankType::DengJiBang})
+                        EXPECT_NE(RankBoard::InfoOf(row, type), "");
+            },
+            scope);
         while (!http.pending.empty())
             http.Answer("", response);
         LogWatch::Take("服务器返回的数据无法解析:");
@@ -181,8 +186,10 @@ TEST_F(HostileServerTest, RepliesThatComeLateOrNeverOrEndlessLeaveTheGamePlaying
     };
     for (const auto& [name, board, everythingElse, rows] : cases) {
         std::optional<size_t> shown;
-        RankBoard::Request(User().chooseRankType,
-                           [&](const auto& reply) { shown = reply ? reply->listData.size() : 0; });
+        WebRequest::Scope scope;
+        RankBoard::Request(
+            User().chooseRankType, [&](const auto& reply) { shown = reply ? reply->listData.size() : 0; },
+            scope);
         Util::PutCloudSave();
         Util::ForceCheckVersion();
         const GameTime before = TimeManager::WebTime;

@@ -58,7 +58,9 @@ TEST(TwoDevices, ShareTheBoardsAndCarryACharacterFromOneToTheOther) {
     ASSERT_NE(Global::userModel->UID, uid);
     Util::SendRankInfo();
     API::ResponseRankList board;
-    RankBoard::Request(Define::RankType::DaShenBang, [&](const auto& reply) { board = reply.value(); });
+    WebRequest::Scope scope;
+    RankBoard::Request(
+        Define::RankType::DaShenBang, [&](const auto& reply) { board = reply.value(); }, scope);
     Global::userModel->addDiamond(10000);
     EXPECT_EQ(tablet.Do(Summon::Call(Toast)), "成功召唤排名第[1]的大神[阿青]前来助阵");
     EXPECT_THAT(board.listData,

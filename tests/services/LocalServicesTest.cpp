@@ -7,12 +7,12 @@
 #include "platform/Files.h"
 #include "services/TestServices.h"
 #include "support/Environment.h"
+#include "support/FileLimit.h"
 
 #include <SQLiteCpp/Database.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -724,13 +724,8 @@ TEST_F(LocalServicesTest, ARequestThatComesAtTheLimitOnOpenFilesIsAnswered) {
     const std::string request = fmt::format(
         "POST /register HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
 
-    rlimit given{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &given), 0);
-    const int lowestFree = dup(0);
-    close(lowestFree);
-    rlimit lowered = given;
-    lowered.rlim_cur = static_cast<rlim_t>(lowestFree) + FilesLeft;
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    const FileLimit limit(FilesLeft);
+    ASSERT_TRUE(limit.isLowered);
     // Those beyond what the server can take wait in the system's queue.
     for (const int socket : sockets) {
         ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
@@ -742,7 +737,7 @@ TEST_F(LocalServicesTest, ARequestThatComesAtTheLimitOnOpenFilesIsAnswered) {
     char buffer[4096];
     for (ssize_t got = 0; (got = recv(asking, buffer, sizeof buffer, 0)) > 0;)
         answer.append(buffer, static_cast<size_t>(got));
-    setrlimit(RLIMIT_NOFILE, &given);
+    limit.Restore();
     for (const int socket : sockets)
         close(socket);
 

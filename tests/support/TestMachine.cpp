@@ -19,8 +19,13 @@ auto UrlHolds(std::string_view part) {
 
 } // namespace
 
-void FakeHttp::Send(HttpRequest request, Callback done) {
-    pending.push_back({std::move(request), std::move(done)});
+HttpClient::Ticket FakeHttp::Send(HttpRequest request, Callback done) {
+    pending.push_back({std::move(request), std::move(done), ++lastTicket});
+    return lastTicket;
+}
+
+void FakeHttp::Abandon(Ticket ticket) {
+    std::erase_if(pending, [ticket](const Pending& waiting) { return waiting.ticket == ticket; });
 }
 
 int FakeHttp::Count(std::string_view urlPart) const {

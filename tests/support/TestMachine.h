@@ -19,9 +19,11 @@ public:
     struct Pending {
         HttpRequest request;
         Callback done;
+        Ticket ticket = 0;
     };
 
-    void Send(HttpRequest request, Callback done) override;
+    Ticket Send(HttpRequest request, Callback done) override;
+    void Abandon(Ticket ticket) override;
 
     int Count(std::string_view urlPart) const;
     /// Answers the oldest request whose URL holds `urlPart`, and returns it. Throws when there is none.
@@ -33,6 +35,9 @@ public:
     HttpRequest Fail(std::string_view urlPart) { return Answer(urlPart, HttpResponse()); }
 
     std::vector<Pending> pending;
+
+private:
+    Ticket lastTicket = 0;
 };
 
 class MemorySettings final : public DeviceSettings {

@@ -29,6 +29,7 @@ void CloudSave::Start() {
 }
 
 void CloudSave::ReloadChara() {
+    timeQueries.Clear();
     charaContainer.CleanAllChild();
     for (const CloudChara& chara : Account::Charas())
         showChara(chara);
@@ -38,9 +39,10 @@ void CloudSave::showChara(const CloudChara& chara) {
     const Node row = charaContainer.Instantiate("Prefabs/CloudSave/CloudCharaItem");
     row.Find<Image>("Avatar/Mask/Image").SetSprite(Util::AvatarPathOfHeadID(chara.headImgID));
     row.Find<Label>("Info/Nickname").SetName(chara.nickname);
-    Util::QueryCloudSave(chara.uid, [label = row.Find<Label>("Info/Time")](GameTime time) {
-        label.SetText(WithoutSeconds(time));
-    });
+    Util::QueryCloudSave(
+        chara.uid,
+        [label = row.Find<Label>("Info/Time")](GameTime time) { label.SetText(WithoutSeconds(time)); },
+        timeQueries);
 
     const auto op = row.Find<Button>("Op");
     if (Account::IsRecoverable(chara)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/WebRequest.h"
 #include "widgets/BaseDialog.h"
 
 struct CloudChara;
@@ -17,4 +18,6 @@ private:
     void showChara(const CloudChara& chara);
 
     Node charaContainer;
+    /// When each listed character was last uploaded: of no use once its row has gone.
+    WebRequest::Scope timeQueries;
 };

@@ -56,14 +56,16 @@ void RankDialog::RequestRankList(RankType type) {
     rows.clear();
     list->ReloadData(0);
     Find<ScrollView>("Panel/Scroll").SetScrollPosition(0);
-    RankBoard::Request(type, Guarded([this, type, request = ++requests](const auto& board) {
-                           if (request != requests || !board)
+    boardRequest.Clear();
+    RankBoard::Request(type, Guarded([this, type](const auto& board) {
+                           if (!board)
                                return;
                            if (board->code == API::Success)
                                ShowBoard(*board, type);
                            else
                                Find<Label>("Panel/LoadMask/Notice").SetText("对不起,加载失败了,请稍后再试");
-                       }));
+                       }),
+                       boardRequest);
 }
 
 void RankDialog::ShowBoard(const API::ResponseRankList& board, RankType type) {

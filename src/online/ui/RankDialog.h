@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/API.h"
+#include "core/WebRequest.h"
 #include "platform/ui/RecyclingList.h"
 #include "widgets/BaseDialog.h"
 
@@ -29,8 +30,8 @@ private:
     std::vector<API::RankData> rows;
     Define::RankType rowsType = Define::RankType::DaShenBang;
     Label daysNoticeText;
-    /// Only the reply to the latest is shown.
-    int32_t requests = 0;
+    /// The board asked for last: the reply to an earlier one is of no use, nor any once the dialog has gone.
+    WebRequest::Scope boardRequest;
 };
 
 /// The way to the boards on the main screen.

@@ -127,9 +127,9 @@ void HeadlessHost::Frame(double seconds) {
 }
 
 bool HeadlessHost::IsBusy() const {
-    const auto latestActivity = host->runtime.http.LatestActivity();
-    const bool isAwaitingReply =
-        latestActivity && std::chrono::steady_clock::now() - *latestActivity < ReplyPatience;
+    const auto now = std::chrono::steady_clock::now();
+    const auto latestActivity = host->runtime.http.LatestActivity(now - ReplyLimit);
+    const bool isAwaitingReply = latestActivity && now - *latestActivity < ReplyPatience;
     return !ExitStatus() && (isAwaitingReply || host->runtime.stage.IsLoading());
 }
 

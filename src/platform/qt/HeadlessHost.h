@@ -34,15 +34,18 @@ public:
     ~HeadlessHost();
 
     void Frame(double seconds);
-    /// Whether a scene, or a reply to a request that has been heard of within `ReplyPatience`, is on its way.
+    /// Whether a scene is on its way, or a reply to a request sent within `ReplyLimit` that has been heard of
+    /// within `ReplyPatience`.
     bool IsBusy() const;
     /// Lets no game time pass, but waits for replies and scenes, and starts and lays out what has appeared.
-    /// A server that stays silent for longer than `ReplyPatience` is left to answer when it answers, as the
-    /// game leaves it.
+    /// A server that stays silent for longer than `ReplyPatience`, or is still sending `ReplyLimit` after the
+    /// request, is left to answer when it answers, as the game leaves it; so a server that trickles a byte
+    /// at a time holds up each request for `ReplyLimit` at most.
     void Settle();
 
     /// Far longer than a local server ever takes, even under the sanitizers.
     static constexpr std::chrono::seconds ReplyPatience{5};
+    static constexpr std::chrono::seconds ReplyLimit{15};
     std::optional<int> ExitStatus() const;
     const Output& Played() const;
 

@@ -1,6 +1,7 @@
 #include "platform/qt/QtHttpClient.h"
 
 #include "platform/Log.h"
+#include "platform/qt/ReplyReader.h"
 
 #include <QSslSocket>
 #include <QTcpSocket>
@@ -10,8 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,15 +21,6 @@ constexpr qint64 ReadAhead = 64 << 10;
 constexpr int HttpPort = 80;
 constexpr int HttpsPort = 443;
 constexpr int FirstErrorStatus = 400;
-/// A status line is "HTTP/1.1 200 …": the version, a space, and three digits.
-constexpr size_t StatusStart = 9;
-constexpr size_t StatusDigits = 3;
-constexpr int FirstStatus = 100;
-constexpr int FirstFinalStatus = 200;
-constexpr int NoContent = 204;
-constexpr int NotModified = 304;
-constexpr int HexBase = 16;
-
 /// The headers that frame the request on its connection, which the client sets itself.
 constexpr std::array FramingHeaders = {"host", "content-length", "transfer-encoding", "connection"};
 
@@ -41,38 +31,11 @@ std::string Lowered(std::string_view text) {
     return lowered;
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
 /// A header's text without the line breaks that would let it start another: a signature comes from a server.
 std::string OnOneLine(std::string text) {
     std::replace_if(
         text.begin(), text.end(), [](char letter) { return letter == '\r' || letter == '\n'; }, ' ');
     return text;
-}
-
-/// Where the blank line that ends a header ends, or npos while it has not arrived. A bare line feed ends a
-/// line as well as a carriage return and a line feed do.
-size_t HeaderEnd(std::string_view text) {
-    for (size_t line = text.find('\n'); line != std::string_view::npos; line = text.find('\n', line + 1)) {
-        if (text.substr(line + 1, 1) == "\n")
-            return line + 2;
-        if (text.substr(line + 1, 2) == "\r\n")
-            return line + 3;
-    }
-    return std::string_view::npos;
-}
-
-std::optional<size_t> ParseSize(std::string_view text, int base) {
-    size_t size = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size, base);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return size;
 }
 
 std::string RequestText(const HttpRequest& request, const QUrl& url, int defaultPort) {
@@ -113,13 +76,12 @@ std::string RequestText(const HttpRequest& request, const QUrl& url, int default
 
 } // namespace
 
-/// One request and its reply, on a connection of its own. It reads the reply as it arrives, and counts it
-/// against the bounds as it does, so that neither a header nor a body that never ends is ever held whole.
+/// One request and its reply, on a connection of its own.
 class QtHttpClient::Exchange final : public QObject {
 public:
     Exchange(QtHttpClient& client, HttpRequest sent, Callback callback)
         : QObject(&client.exchanges), done(std::move(callback)), client(client), request(std::move(sent)),
-          isHead(request.method == "HEAD") {}
+          reader(request.method == "HEAD") {}
 
     void Start() {
         const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(request.url));
@@ -155,12 +117,19 @@ public:
         socket->abort();
     }
 
+    bool IsOver() const { return isOver; }
+
+    /// Closes the connection now, and fails the request once the caller has returned.
+    void GiveUp() {
+        Close();
+        QTimer::singleShot(0, this, [this] { client.Finish(*this, {}); });
+    }
+
     Callback done;
-    Moment lastActivity = std::chrono::steady_clock::now();
+    const Moment sentAt = std::chrono::steady_clock::now();
+    Moment lastActivity = sentAt;
 
 private:
-    enum class Stage { Header, Body, ChunkSize, ChunkData, ChunkEnd, Trailer };
-
     void Watch() {
         socket->setReadBufferSize(ReadAhead);
         connect(socket, &QTcpSocket::bytesWritten, this,
@@ -185,9 +154,7 @@ private:
         while (!isOver && socket->bytesAvailable() > 0) {
             const QByteArray arrived = socket->read(ReadAhead);
             lastActivity = std::chrono::steady_clock::now();
-            pending.append(arrived.constData(), static_cast<size_t>(arrived.size()));
-            while (!isOver && Parse()) {
-            }
+            Judge(reader.Take(std::string_view(arrived.constData(), static_cast<size_t>(arrived.size()))));
         }
     }
 
@@ -196,201 +163,38 @@ private:
         if (isOver)
             return;
         Read();
-        if (isOver)
-            return;
-        if (stage == Stage::Body && !bodyLeft)
-            Complete();
-        else
-            Fail();
+        if (!isOver)
+            Judge(reader.End());
     }
 
-    /// Takes what it can of what has arrived, and tells whether there may be more to take.
-    bool Parse() {
-        switch (stage) {
-        case Stage::Header: return ParseHeader();
-        case Stage::Body: return ParseBody();
-        case Stage::ChunkSize: return ParseChunkSize();
-        case Stage::ChunkData: return ParseChunkData();
-        case Stage::ChunkEnd: return ParseLine([this](std::string_view) { stage = Stage::ChunkSize; });
-        case Stage::Trailer:
-            return ParseLine(
-                [this](std::string_view line) {
-                    if (Trimmed(line).empty())
-                        Complete();
-                },
-                true);
+    void Judge(ReplyReader::Outcome outcome) {
+        switch (outcome) {
+        case ReplyReader::Outcome::Reading: return;
+        case ReplyReader::Outcome::Complete: return client.Finish(*this, reader.Response());
+        case ReplyReader::Outcome::Refused: return Fail();
+        case ReplyReader::Outcome::TooLong: {
+            const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(request.url));
+            Log::Warning(std::string(reader.Why()) +
+                         url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery).toStdString());
+            return client.Finish(*this, {});
         }
-        return false;
+        }
     }
-
-    bool ParseHeader() {
-        const size_t end = HeaderEnd(pending);
-        if (headerBytes + std::min(end, pending.size()) > MaxHeaderBytes) {
-            GiveUp("回复头过长,已放弃:");
-            return false;
-        }
-        if (end == std::string::npos)
-            return false;
-        headerBytes += end;
-        const std::string head = pending.substr(0, end);
-        pending.erase(0, end);
-
-        const size_t firstLineEnd = head.find('\n');
-        const std::string_view statusLine = Trimmed(std::string_view(head).substr(0, firstLineEnd));
-        const std::optional<size_t> status =
-            statusLine.starts_with("HTTP/") && statusLine.size() >= StatusStart + StatusDigits
-                ? ParseSize(statusLine.substr(StatusStart, StatusDigits), 10)
-                : std::nullopt;
-        if (!status || *status < FirstStatus) {
-            Fail();
-            return false;
-        }
-        // An interim answer, such as 100 Continue; the real one follows, within the same bound.
-        if (*status < FirstFinalStatus)
-            return true;
-
-        response.status = static_cast<int>(*status);
-        for (size_t start = firstLineEnd + 1; start < head.size();) {
-            const size_t lineEnd = std::min(head.find('\n', start), head.size());
-            const std::string_view line = std::string_view(head).substr(start, lineEnd - start);
-            start = lineEnd + 1;
-            const size_t colon = line.find(':');
-            if (colon == std::string_view::npos)
-                continue;
-            const std::string name = Lowered(Trimmed(line.substr(0, colon)));
-            const std::string value(Trimmed(line.substr(colon + 1)));
-            auto [header, isNew] = response.headers.try_emplace(name, value);
-            if (!isNew)
-                header->second += ", " + value;
-        }
-
-        if (isHead || response.status == NoContent || response.status == NotModified) {
-            Complete();
-            return false;
-        }
-        stage = Stage::Body;
-        if (const auto coding = response.headers.find("transfer-encoding");
-            coding != response.headers.end() &&
-            Lowered(coding->second).find("chunked") != std::string::npos) {
-            stage = Stage::ChunkSize;
-        } else if (const auto length = response.headers.find("content-length");
-                   length != response.headers.end()) {
-            bodyLeft = ParseSize(length->second, 10);
-            if (!bodyLeft) {
-                Fail();
-                return false;
-            }
-            if (*bodyLeft == 0) {
-                Complete();
-                return false;
-            }
-        }
-        return true;
-    }
-
-    /// A body of a stated length, or one that ends where the connection does.
-    bool ParseBody() {
-        const size_t taken = bodyLeft ? std::min(*bodyLeft, pending.size()) : pending.size();
-        if (!Keep(taken))
-            return false;
-        if (bodyLeft) {
-            *bodyLeft -= taken;
-            if (*bodyLeft == 0)
-                Complete();
-        }
-        return false;
-    }
-
-    bool ParseChunkSize() {
-        return ParseLine([this](std::string_view line) {
-            const std::optional<size_t> size = ParseSize(Trimmed(line.substr(0, line.find(';'))), HexBase);
-            if (!size)
-                return Fail();
-            chunkLeft = *size;
-            stage = chunkLeft == 0 ? Stage::Trailer : Stage::ChunkData;
-        });
-    }
-
-    bool ParseChunkData() {
-        const size_t taken = std::min(chunkLeft, pending.size());
-        if (!Keep(taken))
-            return false;
-        chunkLeft -= taken;
-        if (chunkLeft > 0)
-            return false;
-        stage = Stage::ChunkEnd;
-        return true;
-    }
-
-    /// Hands one whole line to `take`. The lines of the trailer count against the header's bound, as the
-    /// header's own do. Those around the chunks are kept apart from it, since a long body of small chunks has
-    /// many: they are bounded as a body is, though nothing of them is held.
-    template <typename Take>
-    bool ParseLine(const Take& take, bool isTrailer = false) {
-        const size_t end = pending.find('\n');
-        if (end == std::string::npos) {
-            if ((isTrailer ? headerBytes : 0) + pending.size() > MaxHeaderBytes)
-                GiveUp("回复头过长,已放弃:");
-            return false;
-        }
-        if (isTrailer && (headerBytes += end + 1) > MaxHeaderBytes) {
-            GiveUp("回复头过长,已放弃:");
-            return false;
-        }
-        if (!isTrailer && (framingBytes += end + 1) > MaxReplyBytes) {
-            GiveUp("回复过长,已放弃:");
-            return false;
-        }
-        const std::string line = pending.substr(0, end);
-        pending.erase(0, end + 1);
-        take(line);
-        return !isOver;
-    }
-
-    /// Moves the first `size` bytes that have arrived to the body, unless that makes it too long.
-    bool Keep(size_t size) {
-        if (response.body.size() + size > MaxReplyBytes) {
-            GiveUp("回复过长,已放弃:");
-            return false;
-        }
-        response.body.append(pending, 0, size);
-        pending.erase(0, size);
-        return true;
-    }
-
-    void Complete() { client.Finish(*this, response); }
 
     void Fail() {
         // An error status that was cut off still says what the server meant; a good one that was is no
         // answer.
-        if (response.status >= FirstErrorStatus)
-            client.Finish(*this, response);
+        if (reader.Response().status >= FirstErrorStatus)
+            client.Finish(*this, reader.Response());
         else
             client.Finish(*this, {});
     }
 
-    void GiveUp(std::string_view why) {
-        const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(request.url));
-        Log::Warning(std::string(why) + url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery).toStdString());
-        client.Finish(*this, {});
-    }
-
     QtHttpClient& client;
     const HttpRequest request;
-    const bool isHead;
     QTcpSocket* socket = nullptr;
     std::string outgoing;
-    /// What has arrived and is not yet taken.
-    std::string pending;
-    Stage stage = Stage::Header;
-    /// Of the header, the interim answers before it and, in a chunked body, its trailer.
-    size_t headerBytes = 0;
-    /// The lines around the chunks of a chunked body.
-    size_t framingBytes = 0;
-    /// What is still to come of a body of a stated length; nothing where the connection's end ends it.
-    std::optional<size_t> bodyLeft;
-    size_t chunkLeft = 0;
-    HttpResponse response;
+    ReplyReader reader;
     bool isOver = false;
 };
 
@@ -398,15 +202,39 @@ QtHttpClient::~QtHttpClient() {
     AbandonAll();
 }
 
-void QtHttpClient::Send(HttpRequest request, Callback done) {
+HttpClient::Ticket QtHttpClient::Send(HttpRequest request, Callback done) {
+    // The oldest that still waits makes way, so that requests that nobody gives up cannot hold every file.
+    auto waiting = static_cast<size_t>(std::count_if(
+        inFlight.begin(), inFlight.end(), [](const auto& entry) { return !entry.second->IsOver(); }));
+    for (auto oldest = inFlight.begin(); oldest != inFlight.end() && waiting >= MostWaiting; ++oldest) {
+        if (!oldest->second->IsOver()) {
+            oldest->second->GiveUp();
+            --waiting;
+        }
+    }
     auto* exchange = new Exchange(*this, std::move(request), std::move(done));
-    inFlight.insert(exchange);
+    const Ticket ticket = ++lastTicket;
+    inFlight.emplace(ticket, exchange);
     exchange->Start();
+    return ticket;
+}
+
+void QtHttpClient::Abandon(Ticket ticket) {
+    const auto found = inFlight.find(ticket);
+    if (found == inFlight.end())
+        return;
+    Exchange* exchange = found->second;
+    inFlight.erase(found);
+    exchange->Close();
+    exchange->deleteLater();
 }
 
 void QtHttpClient::Finish(Exchange& exchange, const HttpResponse& response) {
-    if (inFlight.erase(&exchange) == 0)
+    const auto found = std::find_if(inFlight.begin(), inFlight.end(),
+                                    [&](const auto& entry) { return entry.second == &exchange; });
+    if (found == inFlight.end())
         return;
+    inFlight.erase(found);
     const Callback done = std::move(exchange.done);
     exchange.Close();
     // Later, because this may be the exchange's own signal; the response lives as long as the exchange.
@@ -415,18 +243,17 @@ void QtHttpClient::Finish(Exchange& exchange, const HttpResponse& response) {
 }
 
 void QtHttpClient::AbandonAll() {
-    for (Exchange* exchange : std::exchange(inFlight, {})) {
+    for (const auto& [ticket, exchange] : std::exchange(inFlight, {})) {
         exchange->Close();
         exchange->deleteLater();
     }
 }
 
-std::optional<QtHttpClient::Moment> QtHttpClient::LatestActivity() const {
-    if (inFlight.empty())
-        return std::nullopt;
-    return (*std::max_element(inFlight.begin(), inFlight.end(),
-                              [](const Exchange* one, const Exchange* other) {
-                                  return one->lastActivity < other->lastActivity;
-                              }))
-        ->lastActivity;
+std::optional<QtHttpClient::Moment> QtHttpClient::LatestActivity(Moment sentSince) const {
+    std::optional<Moment> latest;
+    for (const auto& [ticket, exchange] : inFlight) {
+        if (!exchange->IsOver() && exchange->sentAt >= sentSince)
+            latest = std::max(latest.value_or(exchange->lastActivity), exchange->lastActivity);
+    }
+    return latest;
 }

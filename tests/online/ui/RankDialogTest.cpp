@@ -1,8 +1,13 @@
+#include "core/SaveStore.h"
 #include "online/ui/OnlineScreenTest.h"
+#include "platform/HttpClient.h"
 #include "platform/ui/Stage.h"
+#include "support/FileLimit.h"
 #include "support/LateGame.h"
+#include "support/ui/SilentServer.h"
 #include "support/ui/TestServer.h"
 
+#include <QCoreApplication>
 #include <fmt/core.h>
 
 #include <latch>
@@ -85,6 +90,48 @@ TEST_F(RankDialogTest, DropsTheReplyForABoardThatIsNoLongerShown) {
 
     EXPECT_EQ(ui->Text(panel + "LoadMask/Notice"), "对不起,加载失败了,请稍后再试");
     EXPECT_TRUE(FindInScene<ScrollView>(panel + "Scroll").Content().Children().empty());
+}
+
+TEST_F(RankDialogTest, ABoardThatIsNeverAnsweredIsGivenUpWithItsDialogAndTheSaveGoesOn) {
+    constexpr int Openings = 40;
+    constexpr int OpeningsBetweenSaves = 10;
+    constexpr double SavePeriod = 11;
+    // Fewer files than the boards would hold if they were kept, and room for the rest of the game.
+    constexpr rlim_t FilesLeft = 24;
+    StartFromSave();
+    SilentServer silent;
+    // The clock still answers; the game server, boards and all, never does.
+    Define::api = silent.url;
+    const FileLimit limit(FilesLeft);
+    ASSERT_TRUE(limit.isLowered);
+
+    // Each tap at once, without waiting on the server as a tap of the driver does.
+    const auto tap = [&](const std::string& path) {
+        ui->Host().Press(path);
+        ui->Host().Release();
+        for (int frame = 0; frame < 2; ++frame) {
+            QCoreApplication::processEvents();
+            ui->Host().Frame(0);
+        }
+    };
+    int mostOpen = 0;
+    std::string save = SaveStore::Read().value();
+    for (int opening = 1; opening <= Openings; ++opening) {
+        tap("UI/Layout/RightSideBar/Rank/Button");
+        tap(panel + "Head/DaShenBang");
+        tap(panel + "Head/DengJiBang");
+        mostOpen = std::max(mostOpen, silent.OpenConnections());
+        tap(panel + "Bottom/Close");
+        if (opening % OpeningsBetweenSaves == 0) {
+            ui->Wait(SavePeriod);
+            const std::string written = SaveStore::Read().value();
+            EXPECT_NE(written, save) << "no save after opening " << opening;
+            save = written;
+        }
+    }
+    EXPECT_LE(mostOpen, HttpClient::MostWaiting);
+    EXPECT_LE(silent.OpenConnections(), HttpClient::MostWaiting);
+    EXPECT_EQ(LogWatch::Take("保存存档失败"), 0);
 }
 
 TEST_F(RankDialogTest, ABoardOfAnyLengthMakesOnlyTheRowsInView) {

@@ -3,6 +3,7 @@
 #include "platform/Machine.h"
 #include "support/TempDir.h"
 #include "support/ui/RawServer.h"
+#include "support/ui/SilentServer.h"
 #include "support/ui/TestServer.h"
 #include "widgets/Gallery.h"
 
@@ -111,7 +112,9 @@ TEST_F(QtHttpClientTest, ReadsAReplyHoweverItIsFramedAndGivesUpOnAHeaderPastItsB
     const std::map<std::string, std::string> replies = {
         {"/longest", header(Most, "Content-Length: 2\r\n") + "ok"},
         {"/too-long", header(Most + 1, "Content-Length: 2\r\n") + "ok"},
-        {"/until-closed", "HTTP/1.0 200 OK\nX-Kind: bare line feeds\n\nthe rest"},
+        {"/until-closed", "HTTP/1.0 200 OK\r\nX-Kind: no length\r\n\r\nthe rest"},
+        {"/bare-line-feeds", "HTTP/1.0 200 OK\nContent-Length: 2\n\nok"},
+        {"/no-reason", "HTTP/1.1 200\r\nContent-Length: 2\r\n\r\nok"},
         {"/interim", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 201 Created\r\nContent-Length: 2\r\n\r\nok"},
         {"/chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
                     "3;name=value\r\nabc\r\nA\r\n0123456789\r\n0\r\nX-Trailer: 1\r\n\r\n"},
@@ -124,6 +127,15 @@ TEST_F(QtHttpClientTest, ReadsAReplyHoweverItIsFramedAndGivesUpOnAHeaderPastItsB
         {"/long-trailer",
          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\n" + longTrailer + "\r\n"},
         {"/cut-error", "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 10\r\n\r\nbusy"},
+        // What a fuzzer found that no parser should read as the game once did.
+        {"/switching", "HTTP/1.1 101 Switching Protocols\r\nUpgrade: x\r\n\r\n"
+                       "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"},
+        {"/folded-length", "HTTP/1.1 200 OK\r\nContent-Length:\r\n 2\r\n\r\nokay"},
+        {"/folded-coding", "HTTP/1.1 200 OK\r\nTransfer-Encoding:\r\n chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n"},
+        {"/gzip-chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n"},
+        {"/xchunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: xchunked\r\n\r\n2\r\nok\r\n0\r\n\r\n"},
+        {"/long-chunk-data", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nokay\r\n0\r\n\r\n"},
+        {"/space-before-colon", "HTTP/1.1 200 OK\r\nContent-Length : 2\r\n\r\nok"},
     };
     const RawServer server([&](const std::string& path) { return replies.at(path); });
     const struct {
@@ -134,7 +146,10 @@ TEST_F(QtHttpClientTest, ReadsAReplyHoweverItIsFramedAndGivesUpOnAHeaderPastItsB
     } cases[] = {
         {"/longest", 200, "ok"},
         {"/too-long", 0, ""},
-        {"/until-closed", 200, "the rest", "x-kind", "bare line feeds"},
+        {"/until-closed", 200, "the rest", "x-kind", "no length"},
+        // The parser wants lines that end in both characters, and a space after the status.
+        {"/bare-line-feeds", 0, ""},
+        {"/no-reason", 0, ""},
         {"/interim", 201, "ok"},
         {"/chunks", 200, "abc0123456789"},
         {"/twice", 200, "", "x-twice", "1, 2"},
@@ -144,6 +159,15 @@ TEST_F(QtHttpClientTest, ReadsAReplyHoweverItIsFramedAndGivesUpOnAHeaderPastItsB
         {"/small-chunks", 200, std::string(SmallChunkCount, 'x')},
         {"/long-trailer", 0, ""},
         {"/cut-error", 503, "busy"},
+        {"/switching", 0, ""},
+        // A folded line is one line, and the gzip is the server's to undo: the game reads the chunks only.
+        {"/folded-length", 200, "ok"},
+        {"/folded-coding", 200, "ok"},
+        {"/gzip-chunked", 200, "ok"},
+        // Not chunked, so the body is all that comes until the connection closes.
+        {"/xchunked", 200, "2\r\nok\r\n0\r\n\r\n"},
+        {"/long-chunk-data", 0, ""},
+        {"/space-before-colon", 0, ""},
     };
     for (const auto& sent : cases) {
         SCOPED_TRACE(sent.path);
@@ -169,6 +193,43 @@ TEST_F(QtHttpClientTest, ReadsAReplyHoweverItIsFramedAndGivesUpOnAHeaderPastItsB
         ASSERT_TRUE(answer) << url;
         EXPECT_EQ(answer->status, 0) << url;
     }
+}
+
+TEST_F(QtHttpClientTest, ARequestBeyondTheMostThatWaitGivesUpTheOldestAndOneAbandonedClosesUnanswered) {
+    constexpr size_t Sent = HttpClient::MostWaiting + 1;
+    constexpr int MostRounds = 500;
+    SilentServer silent;
+    HttpClient& http = Machine::Current().http;
+    std::vector<std::optional<HttpResponse>> answers(Sent);
+    std::vector<HttpClient::Ticket> tickets;
+    for (size_t request = 0; request < Sent; ++request)
+        tickets.push_back(
+            http.Send({.method = "GET", .url = silent.url + "/" + std::to_string(request)},
+                      [&answers, request](const HttpResponse& response) { answers[request] = response; }));
+    EXPECT_FALSE(answers[0]) << "answered before Send had returned";
+    // Until the server has heard of every connection that it is to hold, and of the end of the others, and
+    // the first has heard that it was given up.
+    const auto connectionsOnceSettled = [&](int expected) {
+        int open = silent.OpenConnections();
+        for (int round = 0; round < MostRounds && (open != expected || !answers[0]); ++round) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            open = silent.OpenConnections();
+        }
+        return open;
+    };
+    EXPECT_EQ(connectionsOnceSettled(HttpClient::MostWaiting), HttpClient::MostWaiting);
+    ASSERT_TRUE(answers[0]);
+    EXPECT_EQ(answers[0]->status, 0);
+    EXPECT_FALSE(Util::CheckRequestStatus(*answers[0]));
+
+    http.Abandon(tickets[1]);
+    http.Abandon(tickets[0]);
+    EXPECT_EQ(connectionsOnceSettled(HttpClient::MostWaiting - 1), HttpClient::MostWaiting - 1);
+    for (size_t request = 1; request < Sent; ++request)
+        EXPECT_FALSE(answers[request]) << request;
+    ui->Quit();
+    ui.reset();
 }
 
 TEST_F(QtHttpClientTest, SpeaksToAnEncryptedServerOnlyOnceItsCertificateIsTrusted) {

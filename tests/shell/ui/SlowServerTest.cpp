@@ -81,6 +81,37 @@ TEST_F(SlowServerTest, TheGamePlaysOnWhileEveryServerIsSilentAndTakesTheTimeWhen
     EXPECT_EQ(Machine::Current().timeScale, 1);
 }
 
+TEST_F(SlowServerTest, TheDriverWaitsABoundedTimeForAServerThatTricklesAndAnswersQuitAtOnce) {
+    // Long past the time for which the driver waits on a request.
+    constexpr auto Trickle = std::chrono::seconds(120);
+    StartFromSave();
+    struct Stop {
+        ~Stop() { isStopping = true; }
+        std::atomic<bool> isStopping = false;
+    } stop;
+    std::atomic<bool> hasTrickledToItsEnd = false;
+    // A byte of a body that never ends, every second: never silent for long, never done.
+    const TestServer trickle([&](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("application/json", [&](size_t, httplib::DataSink& sink) {
+            const auto end = std::chrono::steady_clock::now() + Trickle;
+            while (!stop.isStopping && std::chrono::steady_clock::now() < end) {
+                if (!sink.write(" ", 1))
+                    return false;
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+            }
+            hasTrickledToItsEnd = !stop.isStopping;
+            return false;
+        });
+    });
+    Define::UseServer(trickle.url);
+
+    OpenMenuEntry("Rank");
+    EXPECT_FALSE(hasTrickledToItsEnd) << "the driver waited for the server to stop";
+    EXPECT_TRUE(ui->IsShown("UI/Dialog/RankDialog/Panel/LoadMask"));
+    ui->Quit();
+    EXPECT_TRUE(ui->HasQuit());
+}
+
 TEST_F(SlowServerTest, AReplyOfAGigabyteIsGivenUpOnAsAFailedOneAndLeavesTheMemoryAsItWas) {
     constexpr size_t Gigabyte = size_t(1) << 30;
     constexpr int64_t Leeway = 100 << 20;

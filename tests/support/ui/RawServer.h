@@ -15,6 +15,19 @@
 #include <thread>
 #include <vector>
 
+/// A socket of `type` that listens on a free loopback port, whose URL it gives.
+inline int ListenOnLoopback(std::string& url, int type = SOCK_STREAM) {
+    const int listener = socket(AF_INET, type, 0);
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    bind(listener, reinterpret_cast<sockaddr*>(&address), length);
+    listen(listener, SOMAXCONN);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    return listener;
+}
+
 /// A server on a free loopback port that writes whatever a test gives it, as it stands, for replies that no
 /// ordinary server would send. `reply` is given the path of each request and returns the bytes to send before
 /// the connection closes; where it returns nothing, the server sends a status line and then header lines
@@ -24,14 +37,7 @@ public:
     using Reply = std::function<std::optional<std::string>(const std::string& path)>;
 
     explicit RawServer(Reply reply) : reply(std::move(reply)) {
-        listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-        socklen_t length = sizeof address;
-        bind(listener, reinterpret_cast<sockaddr*>(&address), length);
-        listen(listener, SOMAXCONN);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+        listener = ListenOnLoopback(url);
         accepting = std::thread([this] { Accept(); });
     }
 
