@@ -8,6 +8,7 @@
 #include "platform/Machine.h"
 
 #include <memory>
+#include <vector>
 
 namespace TimeManager {
 namespace {
@@ -16,6 +17,10 @@ constexpr float SyncPeriod = 300;
 
 Interval addSecondDeltaTime(1);
 Interval syncDeltaTime(SyncPeriod);
+/// The requests of the latest sync of the main loop. An answer that comes after the next sync has gone out
+/// would only set the clock back, so that sync gives them up, and a server that never answers holds two
+/// connections rather than two more every period.
+std::vector<WebRequest::Ticket> periodicSync;
 
 struct SyncAttempt {
     std::function<void()> handler;
@@ -41,8 +46,8 @@ std::optional<GameTime> ReadDateText(const HttpResponse& response) {
     return reply ? GameTime::ParseAnyForm(reply->sysTime2) : std::nullopt;
 }
 
-void Ask(const std::string& url, TimeReader read, const std::shared_ptr<SyncAttempt>& attempt) {
-    WebRequest::Get(url, [read, attempt](const HttpResponse& response) {
+WebRequest::Ticket Ask(const std::string& url, TimeReader read, const std::shared_ptr<SyncAttempt>& attempt) {
+    return WebRequest::Get(url, [read, attempt](const HttpResponse& response) {
         if (attempt->isSuccess)
             return;
         if (const std::optional<GameTime> time = read(response)) {
@@ -56,6 +61,11 @@ void Ask(const std::string& url, TimeReader read, const std::shared_ptr<SyncAtte
     });
 }
 
+std::vector<WebRequest::Ticket> Sync(std::function<void()> handler, std::function<void()> onFailure) {
+    const auto attempt = std::make_shared<SyncAttempt>(std::move(handler), std::move(onFailure));
+    return {Ask(Define::timeAPI, ReadMilliseconds, attempt), Ask(Define::timeAPI2, ReadDateText, attempt)};
+}
+
 } // namespace
 
 void CannotLoadTime() {
@@ -64,22 +74,24 @@ void CannotLoadTime() {
 }
 
 void SyncWebTime(std::function<void()> handler, std::function<void()> onFailure) {
-    const auto attempt = std::make_shared<SyncAttempt>(std::move(handler), std::move(onFailure));
-    Ask(Define::timeAPI, ReadMilliseconds, attempt);
-    Ask(Define::timeAPI2, ReadDateText, attempt);
+    Sync(std::move(handler), std::move(onFailure));
 }
 
 void Update(float deltaTime) {
     if (addSecondDeltaTime.Reaches(deltaTime))
         WebTime = WebTime + 1;
-    if (syncDeltaTime.Passes(deltaTime))
-        SyncWebTime();
+    if (syncDeltaTime.Passes(deltaTime)) {
+        for (const WebRequest::Ticket ticket : periodicSync)
+            Machine::Current().http.Abandon(ticket);
+        periodicSync = Sync({}, CannotLoadTime);
+    }
 }
 
 void Reset() {
     WebTime = GameTime();
     addSecondDeltaTime.Reset();
     syncDeltaTime.Reset();
+    periodicSync.clear();
 }
 
 } // namespace TimeManager

@@ -96,8 +96,13 @@ TEST_F(NetworkTest, TheSecondServerMayWriteItsTimeInAnyFormButMustSendADate) {
 
 TEST_F(NetworkTest, AnAnswerThatComesLateIsTakenAndOneThatNeverComesStopsNothing) {
     TimeManager::Update(300.25f);
-    TimeManager::Update(1'200);
-    ASSERT_EQ(http.Count(First), 2);
+    ASSERT_EQ(http.Count(First), 1);
+    // The next sync gives up the one before it, whose answer could only set the clock back, so a server that
+    // never answers holds two requests however long the game runs.
+    for (int period = 0; period < 20; ++period)
+        TimeManager::Update(300.25f);
+    ASSERT_EQ(http.Count(First), 1);
+    ASSERT_EQ(http.Count(Second), 1);
     http.Answer(Second, Noon);
     EXPECT_EQ(TimeManager::WebTime.ToString(), "2030-06-01 12:00:00");
     http.Answer(First, R"({"data":{"t":"0"}})");
