@@ -76,7 +76,9 @@ private:
     };
     /// A name measured once at one size, so that any cut of it is measured without laying it out again.
     struct MeasuredName {
-        /// After each of its characters, in its bytes.
+        /// As it is drawn: with a few marks at most on each character.
+        std::string shown;
+        /// After each of its characters and their marks, in the bytes of `shown`.
         std::vector<size_t> ends;
         /// The advances of its characters up to each cut, in the screen's pixels: as many as `ends`, and a
         /// 0 before them.
@@ -124,7 +126,7 @@ private:
     /// Hits of one hero often read alike, and a picture that many texts share stays in the processor's cache.
     /// By text, colour, whether it pops and scale; a picture lives as long as a text shows it.
     std::map<std::tuple<std::string, std::string, bool, double>, std::weak_ptr<const Picture>> pictures;
-    /// By pixel size and name: a hero strikes many times with the same name.
+    /// By pixel size and name: a hero strikes many times with the same name. Forgotten all at once when full.
     std::map<int, std::map<std::string, MeasuredName, std::less<>>> names;
     size_t namesMeasured = 0;
     std::vector<Quad> quads;
