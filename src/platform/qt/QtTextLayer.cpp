@@ -38,6 +38,12 @@ constexpr int CutCorrections = 8;
 /// Moments of the rise at which a text is kept inside its bounds.
 constexpr int ReachSamples = 400;
 
+/// The longest that a text waits for the one before it in its lane to rise clear of it, in steps of a frame.
+constexpr float MostWaitSeconds = 1;
+constexpr int TurnSteps = 60;
+/// Moments of the rise at which two texts of a lane are kept apart.
+constexpr int TurnSamples = 50;
+
 constexpr float PopSeconds = 0.15f; // up to the peak, and as long again to settle
 constexpr double PeakScale = 2;
 constexpr double PoppedScale = 1.5;
@@ -89,11 +95,10 @@ double Swelling(float age) {
            PoppedScale;
 }
 
-/// How far a text has risen, as a share of its rise. It leaves quickly, so that the texts of a fast hero
-/// part, and settles slowly, so that it can be read before it fades.
+/// How far a text has risen, as a share of its rise. Evenly, so that two texts from one place keep the
+/// distance at which they started.
 double Rising(float age) {
-    const double left = 1 - std::min(1.0f, age / RiseSeconds);
-    return 1 - left * left * left;
+    return std::min(1.0f, age / RiseSeconds);
 }
 
 /// Of its glyphs, around its centre, at the size that it settles on.
@@ -226,10 +231,54 @@ void QtTextLayer::Advance(float deltaTime) {
         return;
     for (Floater& floater : floaters)
         floater.age += deltaTime;
-    while (!floaters.empty() && floaters.front().age >= RiseSeconds + FadeSeconds)
-        floaters.pop_front();
+    // A text that waited for its turn may outlive one that came after it.
+    std::erase_if(floaters, [](const Floater& floater) { return floater.age >= RiseSeconds + FadeSeconds; });
+    MakeWay();
     polish();
     update();
+}
+
+void QtTextLayer::MakeWay() {
+    // Of each lane, the texts newer than the one at hand.
+    std::map<int, std::vector<QRectF>> newer;
+    bool isCaughtUp = false;
+    for (auto floater = floaters.rbegin(); floater != floaters.rend(); ++floater) {
+        if (!floater->text.takesTurns || floater->glyphs.empty() || floater->age < 0)
+            continue;
+        const QRectF extent = ExtentOf(*floater);
+        std::vector<QRectF>& after = newer[floater->text.lane];
+        if (std::ranges::any_of(after, [&](const QRectF& next) { return next.intersects(extent); }))
+            isCaughtUp = floater->isGone = true;
+        else
+            after.push_back(extent);
+    }
+    if (isCaughtUp)
+        std::erase_if(floaters, [](const Floater& floater) { return floater.isGone; });
+}
+
+void QtTextLayer::TakeTurn(Floater& floater, const Floater& before) const {
+    const auto meets = [&](float wait) {
+        for (int sample = 0; sample <= TurnSamples; ++sample) {
+            const float age = RiseSeconds * static_cast<float>(sample) / TurnSamples;
+            const float beforeAge = before.age + wait + age - floater.age;
+            // Once the one before has risen, it makes way.
+            if (beforeAge >= RiseSeconds)
+                break;
+            if (beforeAge >= 0 && ExtentOf(before, beforeAge).intersects(ExtentOf(floater, age)))
+                return true;
+        }
+        return false;
+    };
+    // Never before the one before it shows, and never longer than a while.
+    const float least = std::max(0.0f, floater.age - before.age);
+    for (int step = 0; step <= TurnSteps; ++step) {
+        const float wait =
+            std::min(MostWaitSeconds, least + MostWaitSeconds * static_cast<float>(step) / TurnSteps);
+        if (!meets(wait) || wait >= MostWaitSeconds) {
+            floater.age -= wait;
+            return;
+        }
+    }
 }
 
 QString QtTextLayer::NewestText() const {
@@ -262,11 +311,18 @@ void QtTextLayer::updatePolish() {
     Refresh();
     quads.clear();
     copies.clear();
+    // Of each lane, its newest text so far.
+    std::map<int, const Floater*> lanes;
     for (Floater& floater : floaters) {
         if (floater.glyphs.empty()) {
             floater.glyphs = ShortenAndTypeset(floater.text);
             Confine(floater);
+            if (const auto before = lanes.find(floater.text.lane);
+                floater.text.takesTurns && before != lanes.end())
+                TakeTurn(floater, *before->second);
         }
+        if (floater.text.takesTurns)
+            lanes[floater.text.lane] = &floater;
         if (isPainted && !floater.picture)
             floater.picture = PictureOf(floater.text, floater.glyphs);
         Place(floater);
@@ -537,9 +593,9 @@ void QtTextLayer::Confine(Floater& floater) const {
     text.start.y = std::clamp(text.start.y + foot, highest, std::max(highest, room.y + room.height)) - foot;
 }
 
-QtTextLayer::Pose QtTextLayer::PoseOf(const Floater& floater) const {
+QtTextLayer::Pose QtTextLayer::PoseOf(const Floater& floater, float age) const {
     const FloatingText& text = floater.text;
-    const double swelling = text.pops ? Swelling(floater.age) : 1;
+    const double swelling = text.pops ? Swelling(age) : 1;
     // It swells upward from its foot, into the room that it is about to rise through.
     const double lift = floater.outline.bottom() * floater.fit * (swelling - 1) / pixelScale;
     const double scale = swelling * floater.fit;
@@ -550,29 +606,36 @@ QtTextLayer::Pose QtTextLayer::PoseOf(const Floater& floater) const {
         const double right = reach.x + reach.width - floater.outline.right() * scale / pixelScale;
         x = std::clamp(x, left, std::max(left, right));
     }
-    return {{x, text.start.y - text.rise * Rising(floater.age) - lift}, scale};
+    return {{x, text.start.y - text.rise * Rising(age) - lift}, scale};
+}
+
+QRectF QtTextLayer::ExtentOf(const Floater& floater, float age) const {
+    const Pose pose = PoseOf(floater, age);
+    const QRectF& outline = floater.outline;
+    const double scale = pose.scale / pixelScale;
+    return {pose.centre.x() + outline.x() * scale, pose.centre.y() + outline.y() * scale,
+            outline.width() * scale, outline.height() * scale};
 }
 
 std::vector<ShownText> QtTextLayer::Extents() const {
     std::vector<ShownText> extents;
     for (const Floater& floater : floaters) {
-        if (floater.glyphs.empty())
+        if (floater.glyphs.empty() || floater.age < 0)
             continue;
-        const Pose pose = PoseOf(floater);
-        const QRectF& outline = floater.outline;
-        const double scale = pose.scale / pixelScale;
-        extents.push_back(
-            {.text = floater.text.text,
-             .extent = {pose.centre.x() + outline.x() * scale, pose.centre.y() + outline.y() * scale,
-                        outline.width() * scale, outline.height() * scale},
-             .bounds = floater.text.bounds,
-             .age = floater.age,
-             .pops = floater.text.pops});
+        const QRectF extent = ExtentOf(floater);
+        extents.push_back({.text = floater.text.text,
+                           .extent = {extent.x(), extent.y(), extent.width(), extent.height()},
+                           .bounds = floater.text.bounds,
+                           .age = floater.age,
+                           .pops = floater.text.pops,
+                           .lane = floater.text.lane});
     }
     return extents;
 }
 
 void QtTextLayer::Place(const Floater& floater) {
+    if (floater.age < 0)
+        return;
     const Pose pose = PoseOf(floater);
     const QPoint centre = (pose.centre * pixelScale).toPoint();
     const double scale = pose.scale;

@@ -26,9 +26,9 @@ QRect RedPart(const QImage& screen) {
     return red;
 }
 
-/// The share of its rise that a text has made at an age: quickly at first, and slowly as it settles.
+/// The share of its rise that a text has made at an age: evenly, for two seconds.
 double Risen(double age) {
-    return 1 - std::pow(1 - std::min(age, 2.0) / 2, 3);
+    return std::min(age, 2.0) / 2;
 }
 
 class QtTextLayerTest : public GalleryTest {
@@ -97,6 +97,7 @@ TEST_F(QtTextLayerTest, ANameGivesWayAndOnlyAWideNumberIsDrawnSmaller) {
         const char* shownName;
         bool isSmaller;
     };
+    layer.Set("size", 20.0); // where the cuts below fall
     const std::string guardian = "余烬中的守望者";
     std::string endless;
     while (endless.size() < 10'000 * guardian.size())
@@ -129,6 +130,49 @@ TEST_F(QtTextLayerTest, ANameGivesWayAndOnlyAWideNumberIsDrawnSmaller) {
         else
             EXPECT_NEAR(kept.extent.height, shown.back().extent.height, 0.01);
     }
+}
+
+/// Texts of a lane that take turns never cover each other, however close they come: one waits a while for the
+/// one before it, and one that the next reaches is gone. Texts of other lanes, or that take no turns, may
+/// pile.
+TEST_F(QtTextLayerTest, TextsOfALaneThatTakeTurnsNeverCoverEachOther) {
+    const auto add = [&](int lane, bool takesTurns) {
+        FloatingText text{"王晓桐\n86.12亿", "red", {375, 500}, 200, true};
+        text.bounds = {200, 100, 350, 420};
+        text.reach = {0, 100, 750, 420};
+        text.lane = lane;
+        text.takesTurns = takesTurns;
+        layer.Add(text);
+    };
+    int added = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        // Far more often than they can rise apart, and in bursts.
+        if (frame % 7 == 0 || frame % 50 == 1) {
+            add(1, true);
+            ++added;
+        }
+        if (frame % 20 == 0)
+            add(2, false);
+        Age(1.0f / 60);
+        const std::vector<ShownText> shown = layer.Extents();
+        const auto covers = [](const ShownText& one, const ShownText& other) {
+            return one.lane == 1 && other.lane == 1 &&
+                   QRectF(one.extent.x, one.extent.y, one.extent.width, one.extent.height)
+                       .intersects({other.extent.x, other.extent.y, other.extent.width, other.extent.height});
+        };
+        for (size_t one = 0; one < shown.size(); ++one)
+            for (size_t other = one + 1; other < shown.size(); ++other)
+                EXPECT_FALSE(covers(shown[one], shown[other])) << "at frame " << frame;
+    }
+    const std::vector<ShownText> shown = layer.Extents();
+    const auto inLane = [&](int lane) { return std::ranges::count(shown, lane, &ShownText::lane); };
+    EXPECT_EQ(inLane(2), 9); // three seconds of one every 20 frames, which pile
+    EXPECT_GE(inLane(1), 1);
+    EXPECT_LT(inLane(1), added);
+    // Those that the next reached are gone, and the rest wait a second at most: the lane holds no more than
+    // a second of them beside those that show.
+    const auto waiting = static_cast<int>(layer.GetNumber("count")) - inLane(1) - inLane(2);
+    EXPECT_LE(waiting, 60 / 7 + 2);
 }
 
 /// A name is cut between its characters, never between a character and its marks, and a character with
