@@ -97,7 +97,6 @@ TEST_F(QtTextLayerTest, ANameGivesWayAndOnlyAWideNumberIsDrawnSmaller) {
         const char* shownName;
         bool isSmaller;
     };
-    layer.Set("size", 20.0); // where the cuts below fall
     const std::string guardian = "余烬中的守望者";
     std::string endless;
     while (endless.size() < 10'000 * guardian.size())
