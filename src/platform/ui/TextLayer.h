@@ -55,6 +55,7 @@ public:
     /// The texts that have been drawn, the oldest first.
     virtual std::vector<ShownText> Extents() const = 0;
     /// The largest scale at which each of `lines` would keep inside the bounds and the reach of `like`,
-    /// popping as it does, without being drawn smaller. Its own text, scale and name do not count.
+    /// popping as it does, without being drawn smaller, but never below a pixel's height: bounds too small
+    /// for that get the scale of a pixel. Its own text, scale and name do not count.
     virtual double LargestScale(std::span<const std::string> lines, const FloatingText& like) = 0;
 };
