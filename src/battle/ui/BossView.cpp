@@ -167,14 +167,16 @@ void BossView::Float(const HurtText& text) {
     const Rect area = floatArea.CanvasRect();
     Point start = Find("FloatArea/BossFloat").CanvasRect().Center();
     Rect bounds = area;
-    int lane = -1;
+    // The player's own hits at the pointer belong to the lead's lane as much as its other hits.
+    const int lane = text.anchor == HurtText::Anchor::Boss || floatPoints.empty()
+                         ? -1
+                         : text.floatPoint % static_cast<int>(floatPoints.size());
     if (text.anchor == HurtText::Anchor::Pointer)
         start = Stage::Current().PointerPosition();
-    if (text.anchor == HurtText::Anchor::FloatPoint && !floatPoints.empty()) {
+    if (text.anchor == HurtText::Anchor::FloatPoint && lane >= 0) {
         // From the foot of the hero's lane, up through the room that the lanes share: the lanes say where a
         // hero's texts start, and a text wider than its lane passes its sides. The lane's foot holds, and
         // where the room above it is short, its texts rise less.
-        lane = text.floatPoint % static_cast<int>(floatPoints.size());
         const Rect cell = floatPoints[static_cast<size_t>(lane)].CanvasRect();
         start = {cell.Center().x, cell.y + cell.height};
         const double least =

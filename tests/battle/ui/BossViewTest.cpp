@@ -114,6 +114,18 @@ void BossViewTest::ExpectTextsClearOfControls(const std::vector<ShownText>& text
     EXPECT_EQ(misplaced, 0) << "of " << texts.size();
 }
 
+/// Two texts of one lane that cover each other, as "the one, the other".
+std::vector<std::string> CoveredInLanes(const std::vector<ShownText>& texts) {
+    std::vector<std::string> covered;
+    for (size_t one = 0; one < texts.size(); ++one)
+        for (size_t other = one + 1; other < texts.size(); ++other)
+            if (texts[one].lane >= 0 && texts[one].lane == texts[other].lane &&
+                Overlap(texts[one].extent, texts[other].extent))
+                covered.push_back(fmt::format("{} at {}, {} at {}", texts[one].text, texts[one].age,
+                                              texts[other].text, texts[other].age));
+    return covered;
+}
+
 /// The fastest party of the late game, against a boss that lasts.
 void MakeEndlessFight(int32_t heroes, bool isShowHurtPerSecond) {
     MakeLateGame({.round = 400, .heroes = heroes, .isAtTopSpeed = true});
@@ -122,7 +134,8 @@ void MakeEndlessFight(int32_t heroes, bool isShowHurtPerSecond) {
     Global::userModel->isShowHurtPerSecond = isShowHurtPerSecond;
 }
 
-/// Hundreds of texts in the air, at each size of the window, and the player's own at the pointer among them.
+/// Hundreds of texts in the air, at each size of the window, and the player's own at the pointer among them;
+/// with the hits summed, no hero's texts cover each other.
 TEST_F(BossViewTest, DamageTextsRiseInTheBattleAndCoverNoneOfItsControls) {
     constexpr std::tuple<const char*, int, int> Sizes[] = {
         {"tall", 750, 1624}, {"small", 380, 676}, {"", 750, 1334}};
@@ -143,6 +156,10 @@ TEST_F(BossViewTest, DamageTextsRiseInTheBattleAndCoverNoneOfItsControls) {
             EXPECT_GT(texts.size(), isShowHurtPerSecond ? Define::DefaultMaxFloatHurtGrid : 1000);
             ExpectTextsClearOfControls(texts);
             ExpectEachTextInItsHerosLane(texts);
+            // The lead's at the pointer among them.
+            if (isShowHurtPerSecond) {
+                EXPECT_THAT(CoveredInLanes(texts), testing::IsEmpty());
+            }
             ShotAsIs(fmt::format("battle-texts{}{}{}", isShowHurtPerSecond ? "-sums" : "", *size ? "." : "",
                                  size));
         }
@@ -204,18 +221,6 @@ std::string NameOf(size_t hero, size_t length) {
 double Median(std::vector<double> values) {
     std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
     return values[values.size() / 2];
-}
-
-/// Two texts of one lane that cover each other, as "the one, the other".
-std::vector<std::string> CoveredInLanes(const std::vector<ShownText>& texts) {
-    std::vector<std::string> covered;
-    for (size_t one = 0; one < texts.size(); ++one)
-        for (size_t other = one + 1; other < texts.size(); ++other)
-            if (texts[one].lane >= 0 && texts[one].lane == texts[other].lane &&
-                Overlap(texts[one].extent, texts[other].extent))
-                covered.push_back(fmt::format("{} at {}, {} at {}", texts[one].text, texts[one].age,
-                                              texts[other].text, texts[other].age));
-    return covered;
 }
 
 /// Whoever strikes and whatever they are called, every plain hit of a battle has one size, one that reads,
