@@ -56,8 +56,8 @@ QtObject {
     readonly property string displayFont: "Smiley Sans"
     readonly property int tinySize: 20
     readonly property int smallSize: 24
-    // Of the damage text of a plain hit where its lane has room; a crit swells to twice it and settles on half
-    // as large again.
+    // Of the damage text of a plain hit, whoever strikes and however many do, so that it stands 20 px tall in a
+    // window 750 px wide. A crit swells to twice it and settles on half as large again.
     readonly property int hurtSize: 20
     readonly property int bodySize: 28
     readonly property int largeSize: 32

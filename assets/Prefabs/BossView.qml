@@ -109,33 +109,16 @@ Item {
         objectName: "FloatArea"
         anchors.fill: parent
 
-        // Each hero whose hits show rises in a lane of its own. The lanes share the room that the boss's bars,
-        // the side buttons and the battle's buttons leave, in columns of cells about as wide as a text and twice
-        // as tall. Every other column is half a cell lower, so that a long text does not meet its neighbours'.
+        // Each hero whose hits show has a lane of its own, side by side in the room that the boss's bars, the side
+        // buttons and the battle's buttons leave, and its texts rise from the lane's foot. Every other lane's foot
+        // stands a text higher, so that neighbours who strike together do not read as one line.
         Item {
             id: floatPoints
 
             // Set by the screen: one for each hero whose hits show.
             property int lanes: 0
-            readonly property real cellShape: 0.85
-            readonly property int columns: {
-                let best = 1
-                let bestMiss = Infinity
-                for (let count = 1; count <= lanes; ++count) {
-                    const shape = width / count / cellHeightOf(count)
-                    const miss = Math.abs(Math.log(shape / cellShape))
-                    if (miss < bestMiss) {
-                        best = count
-                        bestMiss = miss
-                    }
-                }
-                return best
-            }
-            readonly property int rows: Math.max(1, Math.ceil(lanes / columns))
-
-            function cellHeightOf(count) {
-                return height / (Math.ceil(lanes / count) + (count > 1 ? 0.5 : 0))
-            }
+            // A plain hit's two lines.
+            readonly property real stagger: Math.round(Theme.hurtSize * 2.2)
 
             objectName: "AutoClickFloat"
             anchors {
@@ -151,19 +134,12 @@ Item {
 
                 Item {
                     required property int index
-                    readonly property int row: Math.floor(index / floatPoints.columns)
-                    // A last row that is not full keeps to the middle.
-                    readonly property int column: index % floatPoints.columns +
-                        (row == floatPoints.rows - 1 ? Math.floor((floatPoints.rows * floatPoints.columns - floatPoints.lanes) / 2) : 0)
-                    readonly property real cellWidth: floatPoints.width / floatPoints.columns
-                    readonly property real cellHeight: floatPoints.cellHeightOf(floatPoints.columns)
-                    readonly property real cellTop: (row + (column % 2) * 0.5) * cellHeight
+                    readonly property real laneWidth: floatPoints.width / floatPoints.lanes
 
                     objectName: index
-                    x: Math.round(column * cellWidth)
-                    y: Math.round(cellTop)
-                    width: Math.round((column + 1) * cellWidth) - x
-                    height: Math.round(cellTop + cellHeight) - y
+                    x: Math.round(index * laneWidth)
+                    width: Math.round((index + 1) * laneWidth) - x
+                    height: floatPoints.height - (index % 2) * floatPoints.stagger
                 }
             }
         }

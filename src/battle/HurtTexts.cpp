@@ -6,6 +6,7 @@
 #include "core/UserModel.h"
 #include "heroes/HeroModel.h"
 #include "heroes/ISkill.h"
+#include "platform/Markup.h"
 
 namespace {
 
@@ -33,9 +34,14 @@ std::string AssistName() {
     return assist ? assist->name : "";
 }
 
+/// As long as any line can show it: a hero strikes many times a second, and a name may be of any length.
+std::string NameOf(const Hero* hero) {
+    return Markup::Shortened(hero ? hero->name : AssistName(), Markup::LineCharacters);
+}
+
 /// Without a hero the hit is the assist character's.
 HurtText Describe(const Define::AttackInfo& hit, const Hero* hero) {
-    const std::string name = hero ? hero->name : AssistName();
+    const std::string name = NameOf(hero);
     const std::string number = Util::ToChinaNumber(hit.num);
     switch (hit.subType) {
     case AttackSubType::Normal: return {name + '\n' + number, Tone::Plain, false};
@@ -105,7 +111,7 @@ void HurtTexts::addHurtText(const Define::AttackInfo& info) const {
 
     HurtText text = Describe(info, hero);
     if (info.subType != AttackSubType::Debuf)
-        text.name = hero ? hero->name : AssistName();
+        text.name = NameOf(hero);
     if (!isOnBoss) {
         text.anchor =
             info.type == AttackType::Click ? HurtText::Anchor::Pointer : HurtText::Anchor::FloatPoint;

@@ -1,6 +1,7 @@
 #include "battle/HurtTexts.h"
 
 #include "BattleTest.h"
+#include "platform/Markup.h"
 
 #include <gmock/gmock.h>
 
@@ -97,6 +98,19 @@ TEST_F(HurtTextsTest, SmallHitsAreHidden) {
     for (const int32_t damage : {9999, 49'999, 50'000, 100'000'000})
         texts.Add(Hit(damage), 0);
     EXPECT_THAT(shown, ElementsAre(Reads("甲\n5.00万"), Reads("甲\n1.00亿")));
+}
+
+/// A hit's text carries no more of a name than a line can show, however long the name.
+TEST_F(HurtTextsTest, AnEndlessNameIsCutToALine) {
+    std::string endless = "Z";
+    for (int mark = 0; mark < 100'000; ++mark)
+        endless += "\xCC\x81"; // a combining accent
+    Lead().name = endless;
+    texts.Add(Hit(50'000), 0);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].name, Markup::Shortened(endless, Markup::LineCharacters));
+    EXPECT_EQ(shown[0].text, shown[0].name + "\n5.00万");
+    EXPECT_LT(shown[0].text.size(), 3 * Markup::LineCharacters + 20);
 }
 
 TEST_F(HurtTextsTest, OnlyTheFirstHeroesHaveAFloatPoint) {

@@ -95,11 +95,15 @@ void BossKill(benchmark::State& state) {
 }
 BENCHMARK(BossKill)->Arg(20)->Arg(INT32_MAX)->Unit(benchmark::kMicrosecond);
 
-/// One frame of the real main screen, stepped and drawn, with every hit of twenty heroes in the air.
-void FrameWorst(benchmark::State& state) {
+/// One frame of the real main screen, stepped and drawn, with twenty heroes at the shortest interval: every
+/// hit in the air, or each hero's hits summed by the second, as most players of a late game have them.
+void FrameOf(benchmark::State& state, bool isShowHurtPerSecond) {
     constexpr double TextLifeSeconds = 3;
     ScreenGame game;
-    game.StartFromSave([] { MakeEndlessFight(Define::DefaultMaxFloatHurtGrid); });
+    game.StartFromSave([=] {
+        MakeEndlessFight(Define::DefaultMaxFloatHurtGrid);
+        Global::userModel->isShowHurtPerSecond = isShowHurtPerSecond;
+    });
     game.ui->Wait(TextLifeSeconds);
     game.ui->Host().Render();
     for (auto _ : state) {
@@ -108,7 +112,16 @@ void FrameWorst(benchmark::State& state) {
     }
     state.counters["texts"] = FindInScene("UI/Layout/Boss/DisplayArea/FloatHurt").GetNumber("count");
 }
+
+void FrameWorst(benchmark::State& state) {
+    FrameOf(state, false);
+}
 BENCHMARK(FrameWorst)->Unit(benchmark::kMillisecond);
+
+void FrameSummed(benchmark::State& state) {
+    FrameOf(state, true);
+}
+BENCHMARK(FrameSummed)->Unit(benchmark::kMillisecond);
 
 /// The floating texts' layer alone, on an empty scene of the game that it boots.
 FloatingTexts BareTextLayer(ScreenGame& game) {

@@ -15,12 +15,14 @@
 namespace {
 
 constexpr int32_t RoundsPerBackground = 5;
-/// A text rises by this part of the screen's height at most; its lane may leave it less.
+/// A text rises by this part of the screen's height, within the room that the lanes share.
 constexpr int RiseDivisor = 5;
-/// Lanes of this height show their texts at most at the template's size, so that a text has room to rise;
-/// taller ones, as a party of a few heroes has, show them larger, up to a limit.
-constexpr double SnugLaneHeight = 100;
-constexpr double MostTextScale = 1.6;
+/// A hero's text keeps to its lane's column, or to a band around it this many characters of its size wide
+/// where the column is narrower, and its name is cut to that, so that it reads apart from its neighbours'
+/// however long the name.
+constexpr double LeastBandCharacters = 4;
+/// As the layer settles a text that pops, against one that does not.
+constexpr double PoppedScale = 1.5;
 constexpr double ShakeScale = 0.97;
 constexpr float ShakeSeconds = 0.05f;
 constexpr float EntranceSeconds = 0.35f;
@@ -38,22 +40,6 @@ std::string BackgroundOf(int32_t round) {
     while (number < round / RoundsPerBackground && Image::HasSprite(path(number + 1)))
         ++number;
     return path(number);
-}
-
-/// The lines of a hit's text that are never shortened, at their widest: a number in the widest digit, with
-/// two decimals or four digits before its unit, and the words of a miss. A name is what gives way.
-const std::vector<std::string>& WidestLines() {
-    static const std::vector<std::string> lines = [] {
-        std::vector<std::string> all = {"未命中", "被弹开"};
-        const std::string_view unit = Define::ChinaNumberMap.begin()->second;
-        for (char digit = '0'; digit <= '9'; ++digit) {
-            const std::string two(2, digit);
-            all.push_back(fmt::format("{}.{}{}", two, two, unit));
-            all.push_back(fmt::format("{}{}", std::string(4, digit), unit));
-        }
-        return all;
-    }();
-    return lines;
 }
 
 /// The property of the FloatHurt template that holds the colour.
@@ -119,8 +105,6 @@ void BossView::Update(float deltaTime) {
     if (Changes(drawn.scenery, {Global::userModel->curRound, Global::userModel->isHideBackground}))
         ShowRoundInfo();
     floatHurt.Advance(deltaTime);
-    // The window may have changed, and the lanes with it.
-    textScale.reset();
 }
 
 void BossView::OnBossLoaded() {
@@ -172,7 +156,6 @@ void BossView::ShowRoundInfo() const {
 void BossView::ShowLanes() {
     floatArea.Set("lanes", static_cast<double>(hurtTexts.FloatPoints()));
     floatPoints = floatArea.Children();
-    textScale.reset();
 }
 
 Rect BossView::FromCanvas(const Rect& rect) const {
@@ -180,53 +163,40 @@ Rect BossView::FromCanvas(const Rect& rect) const {
     return {corner.x, corner.y, rect.width, rect.height};
 }
 
-double BossView::TextScale() {
-    if (textScale)
-        return *textScale;
-    if (floatPoints.empty())
-        return *(textScale = 1);
-    // The narrowest lane and the lowest decide, so that every plain hit has one size and every crit half as
-    // large again, whoever strikes. A crit keeps to its lane once settled, and only as it pops may it pass
-    // the lane's sides, for a moment, into the room that the lanes share.
-    Rect lane = floatPoints.front().CanvasRect();
-    for (const Node& point : floatPoints) {
-        const Rect each = point.CanvasRect();
-        lane.width = std::min(lane.width, each.width);
-        lane.height = std::min(lane.height, each.height);
-    }
-    const FloatingText crit{.color = floatHurt.GetText(ColorProperty(HurtText::Tone::Crit)),
-                            .pops = true,
-                            .bounds = FromCanvas(lane),
-                            .reach = FromCanvas(floatArea.CanvasRect())};
-    return *(textScale = std::min(
-                 {MostTextScale, lane.height / SnugLaneHeight, floatHurt.LargestScale(WidestLines(), crit)}));
-}
-
 void BossView::Float(const HurtText& text) {
     const Rect area = floatArea.CanvasRect();
-    const double scale = TextScale();
     Point start = Find("FloatArea/BossFloat").CanvasRect().Center();
     Rect bounds = area;
-    double rise = std::floor(Util::GetScreenSize().height / RiseDivisor);
+    // The player's own hits at the pointer belong to the lead's lane as much as its other hits.
+    const int lane = text.anchor == HurtText::Anchor::Boss || floatPoints.empty()
+                         ? -1
+                         : text.floatPoint % static_cast<int>(floatPoints.size());
     if (text.anchor == HurtText::Anchor::Pointer)
         start = Stage::Current().PointerPosition();
-    if (text.anchor == HurtText::Anchor::FloatPoint && !floatPoints.empty()) {
-        // From the foot of the lane to its head, and never beyond its sides once settled: a row of lanes must
-        // not read as one line.
-        const Rect lane = floatPoints[static_cast<size_t>(text.floatPoint) % floatPoints.size()].CanvasRect();
-        start = {lane.Center().x, lane.y + lane.height};
-        bounds = lane;
-        rise = std::min(rise, lane.height);
+    if (text.anchor == HurtText::Anchor::FloatPoint && lane >= 0) {
+        // From the foot of the hero's lane, up through the room that the lanes share: the lanes say where a
+        // hero's texts start, and a text wider than its lane passes its sides. The lane's foot holds, and
+        // where the room above it is short, its texts rise less.
+        const Rect cell = floatPoints[static_cast<size_t>(lane)].CanvasRect();
+        start = {cell.Center().x, cell.y + cell.height};
+        const double least =
+            LeastBandCharacters * floatHurt.GetNumber("size") * (text.pops ? PoppedScale : 1);
+        const double band = std::min(area.width, std::max(cell.width, least));
+        bounds = {std::clamp(start.x - band / 2, area.x, std::max(area.x, area.x + area.width - band)),
+                  area.y, band, start.y - area.y};
     }
     floatHurt.Add({.text = text.text,
                    .color = floatHurt.GetText(ColorProperty(text.tone)),
                    .start = floatHurt.FromCanvas(start),
-                   .rise = rise,
+                   .rise = std::floor(Util::GetScreenSize().height / RiseDivisor),
                    .pops = text.pops,
-                   .scale = scale,
                    .name = text.name,
                    .bounds = FromCanvas(bounds),
-                   .reach = FromCanvas(area)});
+                   .reach = FromCanvas(area),
+                   .lane = lane,
+                   // With the hits summed a hero's texts take turns; without, every hit shows, and a fast
+                   // hero's may pile.
+                   .takesTurns = lane >= 0 && Global::userModel->isShowHurtPerSecond});
     Shake();
 }
 

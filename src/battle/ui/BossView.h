@@ -44,8 +44,6 @@ private:
     void ShowLanes();
     /// Of the layer, from the battle's canvas.
     Rect FromCanvas(const Rect& rect) const;
-    /// Of every text of the battle against the template's size, for the lanes as they are now.
-    double TextScale();
     void Float(const HurtText& text);
     void Shake();
 
@@ -64,7 +62,5 @@ private:
     /// Where the texts may go, and in it the lanes of the heroes.
     Node floatArea;
     std::vector<Node> floatPoints;
-    /// Worked out once a frame, when a text first needs it.
-    std::optional<double> textScale;
     bool hurtAnimationPlaying = false;
 };

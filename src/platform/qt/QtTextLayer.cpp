@@ -7,6 +7,7 @@
 #include <QSGGeometryNode>
 #include <QSGRenderNode>
 #include <QSGTextureMaterial>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -28,12 +29,20 @@ constexpr size_t SparePictures = 64;
 constexpr size_t MostMeasuredNames = 256;
 /// Rounds of guessing the largest scale from the last guess's measures, which pixels round a little.
 constexpr int ScaleRounds = 4;
-/// The step by which a guess that rounds too large is made smaller.
-constexpr double ScaleStep = 0.99;
+/// Of a guess of the largest scale, which a text of no width would make endless.
+constexpr double MostScale = 1000;
+/// Of the marks on one character that a name keeps.
+constexpr size_t MostMarks = 4;
 /// Steps of taking one more character off a cut that the measure of its ends left a pixel too long.
 constexpr int CutCorrections = 8;
 /// Moments of the rise at which a text is kept inside its bounds.
 constexpr int ReachSamples = 400;
+
+/// The longest that a text waits for the one before it in its lane to rise clear of it, in steps of a frame.
+constexpr float MostWaitSeconds = 1;
+constexpr int TurnSteps = 60;
+/// Moments of the rise at which two texts of a lane are kept apart.
+constexpr int TurnSamples = 50;
 
 constexpr float PopSeconds = 0.15f; // up to the peak, and as long again to settle
 constexpr double PeakScale = 2;
@@ -86,11 +95,10 @@ double Swelling(float age) {
            PoppedScale;
 }
 
-/// How far a text has risen, as a share of its rise. It leaves quickly, so that the texts of a fast hero
-/// part, and settles slowly, so that it can be read before it fades.
+/// How far a text has risen, as a share of its rise. Evenly, so that two texts from one place keep the
+/// distance at which they started.
 double Rising(float age) {
-    const double left = 1 - std::min(1.0f, age / RiseSeconds);
-    return 1 - left * left * left;
+    return std::min(1.0f, age / RiseSeconds);
 }
 
 /// Of its glyphs, around its centre, at the size that it settles on.
@@ -223,10 +231,54 @@ void QtTextLayer::Advance(float deltaTime) {
         return;
     for (Floater& floater : floaters)
         floater.age += deltaTime;
-    while (!floaters.empty() && floaters.front().age >= RiseSeconds + FadeSeconds)
-        floaters.pop_front();
+    // A text that waited for its turn may outlive one that came after it.
+    std::erase_if(floaters, [](const Floater& floater) { return floater.age >= RiseSeconds + FadeSeconds; });
+    MakeWay();
     polish();
     update();
+}
+
+void QtTextLayer::MakeWay() {
+    // Of each lane, the texts newer than the one at hand.
+    std::map<int, std::vector<QRectF>> newer;
+    bool isCaughtUp = false;
+    for (auto floater = floaters.rbegin(); floater != floaters.rend(); ++floater) {
+        if (!floater->text.takesTurns || floater->glyphs.empty() || floater->age < 0)
+            continue;
+        const QRectF extent = ExtentOf(*floater);
+        std::vector<QRectF>& after = newer[floater->text.lane];
+        if (std::ranges::any_of(after, [&](const QRectF& next) { return next.intersects(extent); }))
+            isCaughtUp = floater->isGone = true;
+        else
+            after.push_back(extent);
+    }
+    if (isCaughtUp)
+        std::erase_if(floaters, [](const Floater& floater) { return floater.isGone; });
+}
+
+void QtTextLayer::TakeTurn(Floater& floater, const Floater& before) const {
+    const auto meets = [&](float wait) {
+        for (int sample = 0; sample <= TurnSamples; ++sample) {
+            const float age = RiseSeconds * static_cast<float>(sample) / TurnSamples;
+            const float beforeAge = before.age + wait + age - floater.age;
+            // Once the one before has risen, it makes way.
+            if (beforeAge >= RiseSeconds)
+                break;
+            if (beforeAge >= 0 && ExtentOf(before, beforeAge).intersects(ExtentOf(floater, age)))
+                return true;
+        }
+        return false;
+    };
+    // Never before the one before it shows, and never longer than a while.
+    const float least = std::max(0.0f, floater.age - before.age);
+    for (int step = 0; step <= TurnSteps; ++step) {
+        const float wait =
+            std::min(MostWaitSeconds, least + MostWaitSeconds * static_cast<float>(step) / TurnSteps);
+        if (!meets(wait) || wait >= MostWaitSeconds) {
+            floater.age -= wait;
+            return;
+        }
+    }
 }
 
 QString QtTextLayer::NewestText() const {
@@ -259,11 +311,18 @@ void QtTextLayer::updatePolish() {
     Refresh();
     quads.clear();
     copies.clear();
+    // Of each lane, its newest text so far.
+    std::map<int, const Floater*> lanes;
     for (Floater& floater : floaters) {
         if (floater.glyphs.empty()) {
             floater.glyphs = ShortenAndTypeset(floater.text);
             Confine(floater);
+            if (const auto before = lanes.find(floater.text.lane);
+                floater.text.takesTurns && before != lanes.end())
+                TakeTurn(floater, *before->second);
         }
+        if (floater.text.takesTurns)
+            lanes[floater.text.lane] = &floater;
         if (isPainted && !floater.picture)
             floater.picture = PictureOf(floater.text, floater.glyphs);
         Place(floater);
@@ -351,46 +410,68 @@ double QtTextLayer::FitOf(const FloatingText& text, std::span<const Quad> glyphs
 
 double QtTextLayer::LargestScale(std::span<const std::string> lines, const FloatingText& like) {
     Refresh();
-    if (pixelScale <= 0 || RoomOf(like).isEmpty() || lines.empty())
+    if (pixelScale <= 0 || IsEmpty(like.bounds) || lines.empty())
         return 1;
+    // The scale at which it is drawn a pixel tall, which is as small as a text gets.
+    const double unscaled = (like.pops ? fontSize * PoppedScale : fontSize) * pixelScale;
+    if (unscaled <= 0)
+        return 1;
+    const double least = 1 / unscaled;
+    if (RoomOf(like).isEmpty())
+        return least;
     FloatingText trial = like;
     trial.name.clear();
     const auto fit = [&](double scale) {
         trial.scale = scale;
-        double least = std::numeric_limits<double>::max();
+        double tightest = std::numeric_limits<double>::max();
         for (const std::string& line : lines) {
             trial.text = line;
             const QRectF outline = Outline(Typeset(trial));
             const QSizeF room = RoomOf(trial) * pixelScale;
             if (!outline.isEmpty())
-                least = std::min({least, room.width() / outline.width(), room.height() / outline.height()});
+                tightest =
+                    std::min({tightest, room.width() / outline.width(), room.height() / outline.height()});
         }
-        return least;
+        return tightest;
     };
     // A text's measures grow with its scale as closely as pixels allow.
     double scale = 1;
     for (int round = 0; round < ScaleRounds; ++round)
-        scale *= fit(scale);
-    while (fit(scale) < 1 && scale > 0)
-        scale *= ScaleStep;
+        scale = std::clamp(scale * fit(scale), least, MostScale);
+    // Then a pixel smaller at a time, where rounding leaves it a little too large, down to a pixel.
+    for (int size = PixelSizeOf(trial); fit(scale) < 1 && size > 1; size = PixelSizeOf(trial))
+        scale = (size - 1) / unscaled;
     return scale;
 }
 
 const QtTextLayer::MeasuredName& QtTextLayer::Measure(std::string_view name, int pixelSize) {
-    auto& bySize = names[pixelSize];
-    if (const auto known = bySize.find(name); known != bySize.end())
-        return known->second;
+    if (const auto bySize = names.find(pixelSize); bySize != names.end())
+        if (const auto known = bySize->second.find(name); known != bySize->second.end())
+            return known->second;
+    // Before any reference into them is taken.
     if (++namesMeasured > MostMeasuredNames) {
         names.clear();
         namesMeasured = 1;
     }
-    MeasuredName measured{{}, {0}};
-    for (size_t end = 0; end < name.size();) {
-        const auto [character, length] = FrontOf(name.substr(end));
-        measured.ends.push_back(end += length);
-        measured.widths.push_back(measured.widths.back() + atlas.Advance(character, pixelSize));
+    MeasuredName measured{{}, {}, {0}};
+    const QString whole = ToQt(name);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, whole);
+    for (qsizetype start = 0; start < whole.size();) {
+        qsizetype end = graphemes.toNextBoundary();
+        if (end <= start)
+            end = whole.size();
+        // A character and a few of the marks on it: any more would cost a glyph each and show nothing new.
+        const std::u32string characters = whole.sliced(start, end - start).toStdU32String();
+        int64_t width = 0;
+        for (const char32_t character : std::u32string_view(characters).substr(0, 1 + MostMarks)) {
+            measured.shown += QString::fromUcs4(&character, 1).toStdString();
+            width += atlas.Advance(character, pixelSize);
+        }
+        measured.ends.push_back(measured.shown.size());
+        measured.widths.push_back(measured.widths.back() + width);
+        start = end;
     }
-    return bySize.emplace(std::string(name), std::move(measured)).first->second;
+    return names[pixelSize].emplace(std::string(name), std::move(measured)).first->second;
 }
 
 int64_t QtTextLayer::AdvanceOf(std::string_view text, int pixelSize) {
@@ -404,26 +485,34 @@ int64_t QtTextLayer::AdvanceOf(std::string_view text, int pixelSize) {
 }
 
 /// Takes the end off the text's name, for "…", where the line that holds it would not keep inside its room at
-/// its size. The name is measured once, and the cut found by a search over its measures, so that a name of
-/// any length costs what a short one does once it is known; a name that is not what makes the text too large
-/// stays whole.
+/// its size, and never inside a character with its marks. The name is measured once, and the cut found by a
+/// search over its measures, so that a name of any length costs what a short one does once it is known; a
+/// name that is not what makes the text too large stays whole, but for marks beyond a few on one character.
 std::vector<Quad> QtTextLayer::ShortenAndTypeset(FloatingText& text) {
     const size_t at = text.name.empty() ? std::string::npos : text.text.find(text.name);
+    if (at == std::string::npos)
+        return Typeset(text);
+
+    // Of the line that the name starts on: a name that breaks its line is cut at the break.
+    const size_t lineLength = std::min(text.name.find('\n'), text.name.size());
+    const bool isBroken = lineLength < text.name.size();
+    const int size = PixelSizeOf(text);
+    const MeasuredName& measured = Measure(std::string_view(text.name).substr(0, lineLength), size);
+    const std::string_view name = measured.shown;
+    if (name.size() < lineLength) {
+        text.text.replace(at, lineLength, name);
+        text.name.replace(0, lineLength, name);
+    }
     const QSizeF room = RoomOf(text);
-    if (at == std::string::npos || room.isEmpty())
+    if (room.isEmpty())
         return Typeset(text);
 
     const std::string_view whole = text.text;
     const size_t nameEnd = at + text.name.size();
-    // Of the line that the name starts on: a name that breaks its line is cut at the break.
     const size_t lineStart = at == 0 ? 0 : whole.rfind('\n', at - 1) + 1;
-    const std::string_view name = std::string_view(text.name).substr(0, text.name.find('\n'));
-    const bool isBroken = name.size() < text.name.size();
     const std::string_view before = whole.substr(lineStart, at - lineStart);
     const std::string_view after = whole.substr(nameEnd, whole.find('\n', nameEnd) - nameEnd);
 
-    const int size = PixelSizeOf(text);
-    const MeasuredName& measured = Measure(name, size);
     const size_t characters = measured.ends.size();
     // A single character has nothing to spare for "…".
     if (characters == 0 || (characters == 1 && !isBroken))
@@ -504,9 +593,9 @@ void QtTextLayer::Confine(Floater& floater) const {
     text.start.y = std::clamp(text.start.y + foot, highest, std::max(highest, room.y + room.height)) - foot;
 }
 
-QtTextLayer::Pose QtTextLayer::PoseOf(const Floater& floater) const {
+QtTextLayer::Pose QtTextLayer::PoseOf(const Floater& floater, float age) const {
     const FloatingText& text = floater.text;
-    const double swelling = text.pops ? Swelling(floater.age) : 1;
+    const double swelling = text.pops ? Swelling(age) : 1;
     // It swells upward from its foot, into the room that it is about to rise through.
     const double lift = floater.outline.bottom() * floater.fit * (swelling - 1) / pixelScale;
     const double scale = swelling * floater.fit;
@@ -517,29 +606,36 @@ QtTextLayer::Pose QtTextLayer::PoseOf(const Floater& floater) const {
         const double right = reach.x + reach.width - floater.outline.right() * scale / pixelScale;
         x = std::clamp(x, left, std::max(left, right));
     }
-    return {{x, text.start.y - text.rise * Rising(floater.age) - lift}, scale};
+    return {{x, text.start.y - text.rise * Rising(age) - lift}, scale};
+}
+
+QRectF QtTextLayer::ExtentOf(const Floater& floater, float age) const {
+    const Pose pose = PoseOf(floater, age);
+    const QRectF& outline = floater.outline;
+    const double scale = pose.scale / pixelScale;
+    return {pose.centre.x() + outline.x() * scale, pose.centre.y() + outline.y() * scale,
+            outline.width() * scale, outline.height() * scale};
 }
 
 std::vector<ShownText> QtTextLayer::Extents() const {
     std::vector<ShownText> extents;
     for (const Floater& floater : floaters) {
-        if (floater.glyphs.empty())
+        if (floater.glyphs.empty() || floater.age < 0)
             continue;
-        const Pose pose = PoseOf(floater);
-        const QRectF& outline = floater.outline;
-        const double scale = pose.scale / pixelScale;
-        extents.push_back(
-            {.text = floater.text.text,
-             .extent = {pose.centre.x() + outline.x() * scale, pose.centre.y() + outline.y() * scale,
-                        outline.width() * scale, outline.height() * scale},
-             .bounds = floater.text.bounds,
-             .age = floater.age,
-             .pops = floater.text.pops});
+        const QRectF extent = ExtentOf(floater);
+        extents.push_back({.text = floater.text.text,
+                           .extent = {extent.x(), extent.y(), extent.width(), extent.height()},
+                           .bounds = floater.text.bounds,
+                           .age = floater.age,
+                           .pops = floater.text.pops,
+                           .lane = floater.text.lane});
     }
     return extents;
 }
 
 void QtTextLayer::Place(const Floater& floater) {
+    if (floater.age < 0)
+        return;
     const Pose pose = PoseOf(floater);
     const QPoint centre = (pose.centre * pixelScale).toPoint();
     const double scale = pose.scale;

@@ -59,6 +59,7 @@ private:
     struct Floater {
         /// Its name already shortened once it has been drawn.
         FloatingText text;
+        /// Below 0 while it waits for its turn in its lane.
         float age = 0;
         /// Around its centre, at the size that it settles on. Empty until it is first drawn.
         std::vector<Quad> glyphs;
@@ -68,6 +69,8 @@ private:
         QRectF outline;
         /// Below 1 for a text that is too large for its bounds.
         double fit = 1;
+        /// It has made way for the next text of its lane.
+        bool isGone = false;
     };
     /// Where a text's centre is now, in the layer's own units, and how large it is against its glyphs.
     struct Pose {
@@ -76,7 +79,9 @@ private:
     };
     /// A name measured once at one size, so that any cut of it is measured without laying it out again.
     struct MeasuredName {
-        /// After each of its characters, in its bytes.
+        /// As it is drawn: with a few marks at most on each character.
+        std::string shown;
+        /// After each of its characters and their marks, in the bytes of `shown`.
         std::vector<size_t> ends;
         /// The advances of its characters up to each cut, in the screen's pixels: as many as `ends`, and a
         /// 0 before them.
@@ -107,7 +112,16 @@ private:
     /// Cuts the text's name where it has to be, and typesets what is left.
     std::vector<Quad> ShortenAndTypeset(FloatingText& text);
     void Confine(Floater& floater) const;
-    Pose PoseOf(const Floater& floater) const;
+    Pose PoseOf(const Floater& floater) const { return PoseOf(floater, floater.age); }
+    Pose PoseOf(const Floater& floater, float age) const;
+    /// In the layer's own coordinates.
+    QRectF ExtentOf(const Floater& floater) const { return ExtentOf(floater, floater.age); }
+    QRectF ExtentOf(const Floater& floater, float age) const;
+    /// Takes away the texts that a newer one of their lane has reached.
+    void MakeWay();
+    /// Holds a new text back, for a while at most, until the text before it in its lane has risen clear of
+    /// it.
+    void TakeTurn(Floater& floater, const Floater& before) const;
     void Place(const Floater& floater);
 
     QString fontFamily;
@@ -124,7 +138,7 @@ private:
     /// Hits of one hero often read alike, and a picture that many texts share stays in the processor's cache.
     /// By text, colour, whether it pops and scale; a picture lives as long as a text shows it.
     std::map<std::tuple<std::string, std::string, bool, double>, std::weak_ptr<const Picture>> pictures;
-    /// By pixel size and name: a hero strikes many times with the same name.
+    /// By pixel size and name: a hero strikes many times with the same name. Forgotten all at once when full.
     std::map<int, std::map<std::string, MeasuredName, std::less<>>> names;
     size_t namesMeasured = 0;
     std::vector<Quad> quads;

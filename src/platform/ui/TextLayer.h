@@ -26,6 +26,11 @@ struct FloatingText {
     Rect bounds;
     /// Around `bounds`, where a text that pops may pass their sides while it swells. Empty keeps it to them.
     Rect reach;
+    /// Where it comes from, such as the hero whose hit it shows; -1 is nowhere in particular.
+    int lane = -1;
+    /// Texts of one lane that take turns never cover each other: one waits a moment for the one before it to
+    /// rise clear, and one that a newer text reaches, as it fades or where the wait was not enough, is gone.
+    bool takesTurns = false;
 };
 
 /// A text as it is drawn now.
@@ -37,6 +42,7 @@ struct ShownText {
     Rect bounds;
     float age = 0;
     bool pops = false;
+    int lane = -1;
 };
 
 /// An item that shows floating texts by the thousand, which would be far too slow as an item for each.
@@ -49,6 +55,7 @@ public:
     /// The texts that have been drawn, the oldest first.
     virtual std::vector<ShownText> Extents() const = 0;
     /// The largest scale at which each of `lines` would keep inside the bounds and the reach of `like`,
-    /// popping as it does, without being drawn smaller. Its own text, scale and name do not count.
+    /// popping as it does, without being drawn smaller, but never below a pixel's height: bounds too small
+    /// for that get the scale of a pixel. Its own text, scale and name do not count.
     virtual double LargestScale(std::span<const std::string> lines, const FloatingText& like) = 0;
 };

@@ -51,32 +51,21 @@ void BossViewTest::ExpectEachTextInItsHerosLane(const std::vector<ShownText>& te
     const auto layer = FindInScene<FloatingTexts>(battle + "DisplayArea/FloatHurt");
     const Point origin = {layer.CanvasRect().x, layer.CanvasRect().y};
     const Node laneArea = FindInScene(battle + "FloatArea/AutoClickFloat");
-    const std::vector<Node> lanes = laneArea.Children();
+    const Rect room = laneArea.CanvasRect();
     const auto& heroes = Global::heroModel->heroList;
-    ASSERT_EQ(lanes.size(), std::min<size_t>(heroes.size(), Define::DefaultMaxFloatHurtGrid));
-    const auto near = [](const Rect& one, const Rect& other) {
-        return std::abs(one.x - other.x) < 0.5 && std::abs(one.y - other.y) < 0.5 &&
-               std::abs(one.width - other.width) < 0.5 && std::abs(one.height - other.height) < 0.5;
-    };
+    ASSERT_EQ(laneArea.Children().size(),
+              std::min<size_t>(heroes.size(), Global::userModel->MaxFloatHurtGrid));
     std::set<std::string> shortened;
     int inLanes = 0;
     for (const ShownText& shown : texts) {
-        const Rect bounds = {shown.bounds.x + origin.x, shown.bounds.y + origin.y, shown.bounds.width,
-                             shown.bounds.height};
-        const auto lane =
-            std::ranges::find_if(lanes, [&](const Node& each) { return near(each.CanvasRect(), bounds); });
-        if (lane == lanes.end())
+        if (shown.lane < 0)
             continue; // at the pointer
         ++inLanes;
         const Rect extent = {shown.extent.x + origin.x, shown.extent.y + origin.y, shown.extent.width,
                              shown.extent.height};
-        if (shown.pops && shown.age < PopSeconds) {
-            const Rect area = laneArea.CanvasRect();
-            EXPECT_TRUE(Holds({area.x, bounds.y, area.width, bounds.height}, extent)) << shown.text;
-        } else {
-            EXPECT_TRUE(Holds(bounds, extent)) << shown.text;
-        }
-        const std::string& name = heroes[static_cast<size_t>(lane - lanes.begin())].name;
+        EXPECT_TRUE(Holds(room, extent)) << shown.text;
+        ASSERT_LT(static_cast<size_t>(shown.lane), heroes.size());
+        const std::string& name = heroes[static_cast<size_t>(shown.lane)].name;
         // The name starts a line, and a number may follow it after a colon.
         bool isNamed = false;
         for (const auto line : std::views::split(shown.text, '\n')) {
@@ -125,6 +114,18 @@ void BossViewTest::ExpectTextsClearOfControls(const std::vector<ShownText>& text
     EXPECT_EQ(misplaced, 0) << "of " << texts.size();
 }
 
+/// Two texts of one lane that cover each other, as "the one, the other".
+std::vector<std::string> CoveredInLanes(const std::vector<ShownText>& texts) {
+    std::vector<std::string> covered;
+    for (size_t one = 0; one < texts.size(); ++one)
+        for (size_t other = one + 1; other < texts.size(); ++other)
+            if (texts[one].lane >= 0 && texts[one].lane == texts[other].lane &&
+                Overlap(texts[one].extent, texts[other].extent))
+                covered.push_back(fmt::format("{} at {}, {} at {}", texts[one].text, texts[one].age,
+                                              texts[other].text, texts[other].age));
+    return covered;
+}
+
 /// The fastest party of the late game, against a boss that lasts.
 void MakeEndlessFight(int32_t heroes, bool isShowHurtPerSecond) {
     MakeLateGame({.round = 400, .heroes = heroes, .isAtTopSpeed = true});
@@ -133,7 +134,8 @@ void MakeEndlessFight(int32_t heroes, bool isShowHurtPerSecond) {
     Global::userModel->isShowHurtPerSecond = isShowHurtPerSecond;
 }
 
-/// Hundreds of texts in the air, at each size of the window, and the player's own at the pointer among them.
+/// Hundreds of texts in the air, at each size of the window, and the player's own at the pointer among them;
+/// with the hits summed, no hero's texts cover each other.
 TEST_F(BossViewTest, DamageTextsRiseInTheBattleAndCoverNoneOfItsControls) {
     constexpr std::tuple<const char*, int, int> Sizes[] = {
         {"tall", 750, 1624}, {"small", 380, 676}, {"", 750, 1334}};
@@ -150,9 +152,14 @@ TEST_F(BossViewTest, DamageTextsRiseInTheBattleAndCoverNoneOfItsControls) {
             ui->Host().Render();
             const std::vector<ShownText> texts =
                 FindInScene<FloatingTexts>(battle + "DisplayArea/FloatHurt").Extents();
-            EXPECT_GT(texts.size(), isShowHurtPerSecond ? 50 : 1000);
+            // Summed, more than one of each hero's, which take turns.
+            EXPECT_GT(texts.size(), isShowHurtPerSecond ? Define::DefaultMaxFloatHurtGrid : 1000);
             ExpectTextsClearOfControls(texts);
             ExpectEachTextInItsHerosLane(texts);
+            // The lead's at the pointer among them.
+            if (isShowHurtPerSecond) {
+                EXPECT_THAT(CoveredInLanes(texts), testing::IsEmpty());
+            }
             ShotAsIs(fmt::format("battle-texts{}{}{}", isShowHurtPerSecond ? "-sums" : "", *size ? "." : "",
                                  size));
         }
@@ -190,8 +197,11 @@ TEST_F(BossViewTest, ACritPopsFromThePlainSizeToTwiceItAndSettlesAtOneAndAHalf) 
         for (const auto& [age, each] : heights[0])
             EXPECT_NEAR(each / plain, 1, 0.02) << age;
         std::set<int> moments; // 0 as it starts, 1 at its peak, 2 once settled
+        // The outlines stand a pixel or so beyond the glyphs at any size, which counts for more in a small
+        // window.
+        const double tolerance = 0.07 + 2 * (750.0 / width) / plain;
         for (const auto& [age, each] : heights[100]) {
-            EXPECT_NEAR(each / plain, expected(age), 0.07) << "at " << age << " s";
+            EXPECT_NEAR(each / plain, expected(age), tolerance) << "at " << age << " s";
             moments.insert(age < 0.03f ? 0 : std::abs(age - 0.15f) < 0.015f ? 1 : age > 0.5f ? 2 : 3);
         }
         EXPECT_TRUE(moments.contains(0) && moments.contains(1) && moments.contains(2));
@@ -213,49 +223,65 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-/// Whoever strikes and whatever they are called, every plain hit of a battle has one size and every crit half
-/// as large again, in a party of a few heroes and of many, with names short, long and endless.
+/// Whoever strikes and whatever they are called, every plain hit of a battle has one size, one that reads,
+/// and every crit half as large again, in a party of one hero, a few and many, with names short, long and
+/// endless; with the hits summed, a hero's texts never cover each other.
 TEST_F(BossViewTest, APlainHitHasOneSizeWhateverItsNameAndACritHalfAsLargeAgain) {
-    constexpr int32_t Parties[] = {5, Define::DefaultMaxFloatHurtGrid};
+    constexpr int32_t Parties[] = {1, 5, Define::DefaultMaxFloatHurtGrid, 40};
     constexpr size_t NameLengths[] = {2, 11, 10'000};
     // Two lines whose glyphs differ by name stand a little taller or shorter, by at most this.
     constexpr double GlyphSpread = 3;
+    // Of a plain hit's two lines, in the canvas's units, each of whose tallest glyphs stands at least 14 px
+    // tall in a window 750 px wide.
+    constexpr double ReadableHeight = 2 * 14;
     for (const int32_t heroes : Parties) {
         for (const size_t length : NameLengths) {
-            SCOPED_TRACE(fmt::format("{} heroes, names of {}", heroes, length));
-            StartFromSave([=] {
-                MakeEndlessFight(heroes, true);
-                auto& party = Global::heroModel->heroList;
-                for (size_t index = 0; index < party.size(); ++index) {
-                    Hero& hero = party[index];
-                    hero.name = NameOf(index, length);
-                    // Every other hero strikes plainly, without the items that give the others their crits.
-                    if (index % 2 == 1) {
-                        hero.equipments.clear();
-                        hero.baseProp[Define::PropType::Crit] = 0;
+            for (const bool isShowHurtPerSecond : {true, false}) {
+                SCOPED_TRACE(
+                    fmt::format("{} heroes, names of {}, sums {}", heroes, length, isShowHurtPerSecond));
+                StartFromSave([=] {
+                    MakeEndlessFight(heroes, isShowHurtPerSecond);
+                    User().MaxFloatHurtGrid = heroes;
+                    auto& party = Global::heroModel->heroList;
+                    for (size_t index = 0; index < party.size(); ++index) {
+                        Hero& hero = party[index];
+                        hero.name = NameOf(index, length);
+                        // Every other hero strikes plainly, without the items that give the others their
+                        // crits.
+                        if (index % 2 == 1) {
+                            hero.equipments.clear();
+                            hero.baseProp[Define::PropType::Crit] = 0;
+                        }
                     }
+                });
+                ui->Wait(3);
+                ui->Host().Render();
+                const std::vector<ShownText> texts =
+                    FindInScene<FloatingTexts>(battle + "DisplayArea/FloatHurt").Extents();
+                ExpectTextsClearOfControls(texts);
+                ExpectEachTextInItsHerosLane(texts);
+                if (isShowHurtPerSecond) {
+                    EXPECT_THAT(CoveredInLanes(texts), testing::IsEmpty());
                 }
-            });
-            ui->Wait(3);
-            ui->Host().Render();
-            const std::vector<ShownText> texts =
-                FindInScene<FloatingTexts>(battle + "DisplayArea/FloatHurt").Extents();
-            ExpectTextsClearOfControls(texts);
-            ExpectEachTextInItsHerosLane(texts);
 
-            // Settled, and of the heroes' own lanes: a skill's or a burn's text reads otherwise.
-            std::vector<double> plain;
-            std::vector<double> crits;
-            for (const ShownText& shown : texts)
-                if (shown.age >= PopSeconds && shown.text.find(':') == std::string::npos)
-                    (shown.pops ? crits : plain).push_back(shown.extent.height);
-            ASSERT_GE(plain.size(), 3);
-            ASSERT_GE(crits.size(), 3);
-            const auto [least, most] = std::ranges::minmax(plain);
-            EXPECT_LE(most - least, GlyphSpread) << least << " to " << most;
-            EXPECT_NEAR(Median(crits) / Median(plain), 1.5, 0.08)
-                << Median(crits) << " and " << Median(plain);
-            ShotAsIs(fmt::format("battle-sizes-{}-{}", heroes, length));
+                // Settled, and of the heroes' own lanes: a skill's or a burn's text reads otherwise.
+                std::vector<double> plain;
+                std::vector<double> crits;
+                for (const ShownText& shown : texts)
+                    if (shown.age >= PopSeconds && shown.text.find(':') == std::string::npos)
+                        (shown.pops ? crits : plain).push_back(shown.extent.height);
+                ASSERT_GE(plain.size(), heroes > 1 ? 3 : 0);
+                ASSERT_GE(crits.size(), 1);
+                if (plain.empty())
+                    continue; // one hero, who strikes with crits
+                const auto [least, most] = std::ranges::minmax(plain);
+                EXPECT_GE(least, ReadableHeight);
+                EXPECT_LE(most - least, GlyphSpread) << least << " to " << most;
+                EXPECT_NEAR(Median(crits) / Median(plain), 1.5, 0.08)
+                    << Median(crits) << " and " << Median(plain);
+                ShotAsIs(
+                    fmt::format("battle-sizes-{}-{}{}", heroes, length, isShowHurtPerSecond ? "-sums" : ""));
+            }
         }
     }
 }
