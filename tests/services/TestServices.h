@@ -6,6 +6,10 @@
 #include "support/TestMachine.h"
 
 #include <httplib.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <vector>
 
 /// The local services on a folder and a clock of their own, and a client that speaks real HTTP to them.
 class TestServices {
@@ -59,4 +63,40 @@ public:
 
 private:
     std::optional<LocalServices> running;
+};
+
+/// Lowers the soft limit on open files to `soft` for as long as it lives, and puts it back whatever happens.
+class FileLimit {
+public:
+    explicit FileLimit(rlim_t soft) {
+        getrlimit(RLIMIT_NOFILE, &original);
+        rlimit lowered = original;
+        lowered.rlim_cur = soft;
+        isLowered = setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+    }
+    ~FileLimit() { setrlimit(RLIMIT_NOFILE, &original); }
+    FileLimit(const FileLimit&) = delete;
+    FileLimit& operator=(const FileLimit&) = delete;
+
+    bool isLowered = false;
+
+private:
+    rlimit original{};
+};
+
+/// Sockets that are closed when it goes, whatever happens.
+struct OpenSockets {
+    explicit OpenSockets(size_t count, int (*open)()) : handles(count) {
+        for (int& handle : handles)
+            handle = open();
+    }
+    ~OpenSockets() {
+        for (const int handle : handles)
+            if (handle >= 0)
+                close(handle);
+    }
+    OpenSockets(const OpenSockets&) = delete;
+    OpenSockets& operator=(const OpenSockets&) = delete;
+
+    std::vector<int> handles;
 };
