@@ -61,6 +61,10 @@ constexpr Clock::duration TakenCheck = 500ms;
 /// connection that would go beyond either is told to come back later.
 constexpr uint64_t LargeBytesBudget = 64 << 20;
 constexpr uint64_t LargeBytesPerAddress = 16 << 20;
+/// A body no larger than a header costs what a header does: it fits in the connection's buffer, which the
+/// connections of an address bound, so it takes nothing from the budget of large bodies. Records and short
+/// replies are such bodies, so an address whose share is full of saves can still log in and see a board.
+constexpr uint64_t SmallBodyBytes = MaxHeaderBytes;
 /// Password hashes run on threads of their own, each taking its 32 MB, so that nothing else waits behind
 /// them. An address may have this many hashes running or waiting, and they take turns with other addresses',
 /// so that a flood from one delays another's by a hash or two; beyond them, or beyond the queue's bound,
@@ -101,6 +105,11 @@ const std::string& TooManyConnections() {
 }
 
 using Address = asio::ip::address;
+
+/// What a body of `bytes` takes from the budget of large bodies.
+uint64_t Budgeted(uint64_t bytes) {
+    return bytes > SmallBodyBytes ? bytes : 0;
+}
 
 /// What a client address holds of what all share.
 enum class Held { Connections, BodyBytes, Hashes, Requests, Count };
@@ -481,8 +490,8 @@ private:
                 return self->ReadFailed(error);
             const std::string& body = self->parser->get().body();
             // The body grows only into the room made for it, but should it grow beyond, that is counted too.
-            if (body.capacity() > self->bytes.Amount())
-                self->bytes.Count(body.capacity());
+            if (Budgeted(body.capacity()) > self->bytes.Amount())
+                self->bytes.Count(Budgeted(body.capacity()));
             if (body.size() > self->moved) {
                 self->moved = body.size();
                 self->lastProgress = Clock::now();
@@ -500,13 +509,13 @@ private:
             return true;
         const uint64_t room = std::min<uint64_t>(
             stated, std::max<uint64_t>(body.size() + ReadBufferBytes, 2 * uint64_t{body.capacity()}));
-        if (!bytes.Resize(std::max<uint64_t>(bytes.Amount(), room)))
+        if (!bytes.Resize(std::max(bytes.Amount(), Budgeted(room))))
             return false;
         std::string grown;
         grown.reserve(room);
         grown.append(body);
         body.swap(grown);
-        bytes.Count(body.capacity());
+        bytes.Count(Budgeted(body.capacity()));
         return true;
     }
 
@@ -616,7 +625,7 @@ private:
             reply.body().clear();
         const uint64_t size = reply.body().size();
         // What is held now is the reply, which is in memory already, however it grew since it was admitted.
-        bytes.Count(size);
+        bytes.Count(Budgeted(size));
         isLingering = shouldLinger;
         stage = Stage::Writing;
         StartMoving(size);
