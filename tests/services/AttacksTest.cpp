@@ -233,7 +233,7 @@ std::vector<std::unique_ptr<Attack>> Siege(int addresses, Attack::Kind kind, int
                                            const std::string& request, Attack::Manner manner = {}) {
     std::vector<std::unique_ptr<Attack>> attacks;
     for (int address = 1; address <= addresses; ++address) {
-        manner.from = fmt::format("127.0.2.{}", address);
+        manner.from = AttackerAddress(address);
         attacks.push_back(std::make_unique<Attack>(kind, port, perAddress, true, request, manner));
     }
     return attacks;
@@ -514,8 +514,17 @@ TEST(HttpServerTest, AHashWhoseClientHasGoneIsDroppedBeforeItStarts) {
         holders.push_back(hashing.Ask("127.0.0.1", fmt::format("/hash?{}", name)));
         hashing.Started(holders.size());
     }
-    AbandonLogins(hashing.server.Port(), GetRequest("/hash?gone"), 3, Attacker);
-    hashing.Screened(5);
+    AbandonLogins(hashing.server.Port(), GetRequest("/hash?gone"), 2, Attacker);
+    {
+        // One sends a byte more while it waits, and then goes.
+        const int socket = OpenSocketFrom(Attacker);
+        ASSERT_TRUE(ConnectSocket(socket, hashing.server.Port()));
+        const std::string request = GetRequest("/hash?gone");
+        send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        hashing.Screened(5);
+        send(socket, "x", 1, MSG_NOSIGNAL);
+        close(socket);
+    }
     // The server also sees that their clients have gone.
     std::this_thread::sleep_for(Settle);
     hashing.permits.release(5);
@@ -738,32 +747,6 @@ TEST(HttpServerTest, AReplyReadSteadilyButSlowerThanTheLeastPaceIsCutOffOnTime) 
     EXPECT_LT(BodyBytes(read.reply), ReplyBytes);
     EXPECT_GT(read.took, deadline - 1s);
     EXPECT_LT(read.took, deadline + CutOffBound - ServerWriteStall);
-}
-
-/// Sends `header` and a body of `bodyBytes`, the first `pacedBytes` of it at `bytesPerSecond` and the rest at
-/// once, on the connected `socket`; false when the server stops taking it.
-bool SendAtPace(int socket, const std::string& header, size_t bodyBytes, double bytesPerSecond,
-                size_t pacedBytes) {
-    const timeval wait{.tv_sec = 20, .tv_usec = 0};
-    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
-    if (send(socket, header.data(), header.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(header.size()))
-        return false;
-    const auto start = Clock::now();
-    for (size_t sent = 0; sent < bodyBytes;) {
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        const size_t due = sent < pacedBytes
-                               ? std::min(pacedBytes, static_cast<size_t>(seconds * bytesPerSecond))
-                               : bodyBytes;
-        if (due == sent) {
-            std::this_thread::sleep_for(10ms);
-            continue;
-        }
-        const std::string piece(due - sent, 's');
-        if (send(socket, piece.data(), piece.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(piece.size()))
-            return false;
-        sent = due;
-    }
-    return true;
 }
 
 TEST_F(AttacksTest, ALargeSaveCrossesASlowLineEitherWay) {
