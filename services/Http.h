@@ -78,9 +78,9 @@ struct Screening {
 struct Handler {
     /// Runs on the thread that reads the connections, so it must be quick and touch no file.
     std::function<Screening(const Header&)> screen;
-    /// Runs on a worker, before the body is read, for a header that `screen` sent on to it; its screening
-    /// replaces the first one. It may read the database but must not hash. It runs ahead of the requests
-    /// that wait to be served, since it is quick and may spare reading a body.
+    /// Runs on a thread of its own, before the body is read, for a header that `screen` sent on to it; its
+    /// screening replaces the first one. It may read the database but must not hash, and it never waits
+    /// behind the requests that are served, since it is quick and may spare reading a body.
     std::function<Screening(const Header&)> admit;
     /// Runs on a worker of the server's pools, any number at once, or at once for what costs nothing.
     std::function<Response(const Request&)> serve;

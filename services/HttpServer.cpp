@@ -72,6 +72,9 @@ constexpr uint64_t SmallBodyBytes = MaxHeaderBytes;
 constexpr int HashWorkerCount = 2;
 constexpr size_t HashesPerAddress = 4;
 constexpr size_t MaxWaitingHashes = 64;
+/// A store's check of a sign is quick and may spare reading a body, so it has a thread of its own and never
+/// waits behind the requests that are served, nor they behind a stream of checks.
+constexpr int AdmittingThreadCount = 1;
 /// Requests that may wait for a worker in all; beyond them the address that has the most waiting gives way.
 /// The connections of an address bound what it can have waiting.
 constexpr size_t MaxWaitingRequests = 4096;
@@ -350,22 +353,11 @@ struct Shared {
         }
     }
 
-    /// Runs `job` on a worker in its address's turn, admissions before the requests that wait to be served.
-    bool PostWork(TurnQueue& queue, const Address& from, TurnQueue::Job job) {
+    /// Runs `job` on one of `threads` in its address's turn of `queue`.
+    static bool Post(TurnQueue& queue, asio::thread_pool& threads, const Address& from, TurnQueue::Job job) {
         if (!queue.Push(from, std::move(job)))
             return false;
-        asio::post(pool, [this] {
-            if (!admissions.RunNext())
-                requests.RunNext();
-        });
-        return true;
-    }
-
-    /// Runs `job` on a hashing thread in its address's turn.
-    bool PostHash(const Address& from, TurnQueue::Job job) {
-        if (!hashes.Push(from, std::move(job)))
-            return false;
-        asio::post(hashPool, [this] { hashes.RunNext(); });
+        asio::post(threads, [&queue] { queue.RunNext(); });
         return true;
     }
 
@@ -375,9 +367,10 @@ struct Shared {
     asio::io_context io{1};
     /// Their jobs hold connections, which must go before the context that they belong to, and hold shares,
     /// which must go before the holdings.
-    TurnQueue admissions{MaxWaitingRequests, HttpServer::WorkerCount};
+    TurnQueue admissions{MaxWaitingRequests, AdmittingThreadCount};
     TurnQueue requests{MaxWaitingRequests, HttpServer::WorkerCount};
     TurnQueue hashes{MaxWaitingHashes, HashWorkerCount};
+    asio::thread_pool admitPool{AdmittingThreadCount};
     asio::thread_pool pool{HttpServer::WorkerCount};
     asio::thread_pool hashPool{HashWorkerCount};
 };
@@ -423,15 +416,15 @@ private:
         stage = Stage::Admitting;
         ++armed;
         deadline.cancel();
-        const bool isQueued = server.PostWork(
-            server.admissions, peer,
-            {.run =
-                 [self = shared_from_this()] {
-                     const Http::Screening admitted = self->server.Admit(self->parser->get());
-                     asio::post(self->server.io, [self, admitted] { self->Admitted(admitted); });
-                 },
-             .refuse = RefuseLater(),
-             .share = Waiting()});
+        const bool isQueued =
+            Shared::Post(server.admissions, server.admitPool, peer,
+                         {.run =
+                              [self = shared_from_this()] {
+                                  const Http::Screening admitted = self->server.Admit(self->parser->get());
+                                  asio::post(self->server.io, [self, admitted] { self->Admitted(admitted); });
+                              },
+                          .refuse = RefuseLater(),
+                          .share = Waiting()});
         if (!isQueued)
             Refuse(Http::Status::service_unavailable, nullptr, server.admissions.ExpectedWait(peer));
     }
@@ -536,14 +529,10 @@ private:
                                },
                            .refuse = RefuseLater()};
         TurnQueue& queue = isHashing ? server.hashes : server.requests;
-        bool isQueued = false;
-        if (isHashing) {
-            job.share = Share(server.holdings, peer, Held::Hashes);
-            isQueued = job.share.Resize(1) && server.PostHash(peer, std::move(job));
-        } else {
-            job.share = Waiting();
-            isQueued = server.PostWork(queue, peer, std::move(job));
-        }
+        job.share = isHashing ? Share(server.holdings, peer, Held::Hashes) : Waiting();
+        const bool hasShare = !isHashing || job.share.Resize(1);
+        const bool isQueued =
+            hasShare && Shared::Post(queue, isHashing ? server.hashPool : server.pool, peer, std::move(job));
         if (!isQueued)
             return Refuse(Http::Status::service_unavailable, nullptr, queue.ExpectedWait(peer));
         WatchForLeaving();
@@ -819,10 +808,10 @@ public:
         network.join();
         // Requests that are being served finish; those still waiting for a worker or a hash are dropped with
         // the queues.
-        shared.pool.stop();
-        shared.hashPool.stop();
-        shared.pool.join();
-        shared.hashPool.join();
+        for (asio::thread_pool* threads : {&shared.admitPool, &shared.pool, &shared.hashPool})
+            threads->stop();
+        for (asio::thread_pool* threads : {&shared.admitPool, &shared.pool, &shared.hashPool})
+            threads->join();
     }
 
     int Port() const { return acceptor.local_endpoint().port(); }

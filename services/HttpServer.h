@@ -25,7 +25,7 @@ namespace Services {
 /// wait in a queue of its own, and the queues take turns for the workers.
 class HttpServer {
 public:
-    /// The threads of the pool that runs `Handler::admit`, and `Handler::serve` for what hashes nothing.
+    /// The threads of the pool that runs `Handler::serve` for what hashes nothing and costs something.
     static constexpr int WorkerCount = 4;
 
     /// The least pace of a body, either way, in bytes a second over each `PaceWindow` from its start: in each

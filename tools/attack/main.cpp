@@ -44,6 +44,8 @@ constexpr auto CutOffLimit = 30s;
 constexpr auto SlowCutOffLimit = 150s;
 /// The address that stands for an attacker; the ordinary requests come from 127.0.0.1.
 constexpr const char* Attacker = "127.0.0.2";
+/// Another honest player's.
+constexpr const char* SecondPhone = "127.0.0.3";
 /// Well above the least pace of the server, as a client on a fair line may send and read.
 constexpr double SlowPace = 80 << 10;
 /// As a phone on a poor line may send and read.
@@ -256,11 +258,11 @@ public:
     }
 
     /// Uploads and downloads the large save at once, each at `pace`, from clients with the system's usual
-    /// buffers.
+    /// buffers on two addresses, as two phones would: one address's share holds one of them at a time.
     void CrossAtPace(std::string_view title, double pace) const {
         const auto cross = [this, pace](bool isUpload) {
             const std::string request = isUpload ? LargeUpload("hero") : Download();
-            const int socket = OpenSocket();
+            const int socket = isUpload ? OpenSocketFrom(SecondPhone) : OpenSocket();
             const auto start = Clock::now();
             std::string reply;
             const bool isSent = ConnectSocket(socket, port) &&
@@ -274,7 +276,7 @@ public:
             const size_t header = reply.find("\r\n\r\n");
             const size_t body = header == std::string::npos ? 0 : reply.size() - header - 4;
             return fmt::format("{} {}, {:.1f} s{}", isUpload ? "upload" : "download",
-                               reply.starts_with("HTTP/1.1 200") ? "200" : "no answer",
+                               reply.starts_with("HTTP/1.1 ") ? reply.substr(9, 3) : "no answer",
                                std::chrono::duration<double>(Clock::now() - start).count(),
                                isUpload || body == SaveBytes ? ""
                                                              : fmt::format(", cut off at {} KB", body >> 10));
