@@ -642,7 +642,7 @@ TEST_F(AttacksTest, TheStoreLooksAtTheSignBeforeTheBodyWhichMustKeepMoving) {
         EXPECT_THAT(refused.head, HasSubstr("Allow: GET, HEAD, PUT")) << method;
     }
     {
-        // A body that stops is cut off long before its time at the least pace, 21 s for this one.
+        // A body that stops after a quarter, well ahead of the least pace, is cut off once it has stalled.
         constexpr size_t Stated = 1 << 20;
         Talk talk(Port());
         const auto start = Clock::now();
