@@ -85,12 +85,16 @@ std::optional<uint64_t> SavedSize(const Context& context, const std::string& uid
     return static_cast<uint64_t>(row.getColumn(0).getInt64());
 }
 
-std::optional<StoredSave> ReadSave(const Context& context, const std::string& uid) {
+std::optional<StoredSave> ReadSave(const Context& context, const std::string& uid, bool withBytes) {
     Database database(context, Database::Reads);
-    SQLite::Statement row = database.Select("select modified, bytes from save where uid = ?", uid);
+    SQLite::Statement row =
+        database.Select(withBytes ? "select modified, length(bytes), bytes from save where uid = ?"
+                                  : "select modified, length(bytes), null from save where uid = ?",
+                        uid);
     if (!row.executeStep())
         return std::nullopt;
-    return StoredSave{row.getColumn("modified").getInt64(), row.getColumn("bytes").getString()};
+    return StoredSave{row.getColumn(0).getInt64(), static_cast<uint64_t>(row.getColumn(1).getInt64()),
+                      withBytes ? row.getColumn(2).getString() : std::string()};
 }
 
 void WriteSave(const Context& context, const std::string& uid, std::string_view bytes) {

@@ -19,12 +19,14 @@ bool IsSigned(const Context& context, std::string_view verb, const std::string& 
 struct StoredSave {
     /// Seconds since 1970 UTC.
     int64_t modified = 0;
+    uint64_t size = 0;
+    /// Empty unless they were asked for.
     std::string bytes;
 };
 
 /// The bytes of the stored save, without reading them.
 std::optional<uint64_t> SavedSize(const Context& context, const std::string& uid);
-std::optional<StoredSave> ReadSave(const Context& context, const std::string& uid);
+std::optional<StoredSave> ReadSave(const Context& context, const std::string& uid, bool withBytes = true);
 void WriteSave(const Context& context, const std::string& uid, std::string_view bytes);
 
 } // namespace Services

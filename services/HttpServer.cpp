@@ -9,6 +9,7 @@
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/string.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
@@ -50,24 +51,38 @@ constexpr size_t MaxHeaderBytes = 16 << 10;
 constexpr size_t ReadBufferBytes = MaxHeaderBytes + (4 << 10);
 /// A game sends its header in one piece, so this much time is a lot; it does not grow with what arrives.
 constexpr Clock::duration HeaderTime = 5s;
-/// A body, either way, is cut off once nothing of it has moved for this long, and in any case once it has had
-/// this and its length at the least pace.
+/// A body, either way, is cut off once nothing of it has moved for this long.
 constexpr Clock::duration Stall = 5s;
 /// How often the server looks at what a client has taken of a reply while the system still queues some of it.
 constexpr Clock::duration TakenCheck = 500ms;
-/// Large bodies, of requests or replies, that all connections together may hold at once, and what those of
-/// one client address may hold: the largest save, counted twice while the store reads or writes it. So one
-/// address cannot keep the others waiting, and four move the largest saves at once. A connection that would
-/// go beyond either is told to come back later.
+/// The bytes of bodies, of requests as they arrive or of replies, that all connections together may hold at
+/// once, and what those of one client address may hold: the largest save, counted twice while the store reads
+/// or writes it. So one address cannot keep the others waiting, and four move the largest saves at once. A
+/// connection that would go beyond either is told to come back later.
 constexpr uint64_t LargeBytesBudget = 64 << 20;
 constexpr uint64_t LargeBytesPerAddress = 16 << 20;
+/// A body no larger than a header costs what a header does: it fits in the connection's buffer, which the
+/// connections of an address bound, so it takes nothing from the budget of large bodies. Records and short
+/// replies are such bodies, so an address whose share is full of saves can still log in and see a board.
+constexpr uint64_t SmallBodyBytes = MaxHeaderBytes;
 /// Password hashes run on threads of their own, each taking its 32 MB, so that nothing else waits behind
 /// them. An address may have this many hashes running or waiting, and they take turns with other addresses',
 /// so that a flood from one delays another's by a hash or two; beyond them, or beyond the queue's bound,
-/// the client is told to come back later.
+/// the address that has the most waiting gives way.
 constexpr int HashWorkerCount = 2;
 constexpr size_t HashesPerAddress = 4;
 constexpr size_t MaxWaitingHashes = 64;
+/// A store's check of a sign is quick and may spare reading a body, so it has a thread of its own and never
+/// waits behind the requests that are served, nor they behind a stream of checks.
+constexpr int AdmittingThreadCount = 1;
+/// Requests that may wait for a worker in all; beyond them the address that has the most waiting gives way.
+/// The connections of an address bound what it can have waiting.
+constexpr size_t MaxWaitingRequests = 4096;
+/// What waiting for a hash or a worker bounds nothing else of.
+constexpr uint64_t Unbounded = std::numeric_limits<uint64_t>::max();
+/// A drip that sends less than this beyond its request, while it waits to be served, is read and dropped; a
+/// client that sends more is no longer watched for leaving.
+constexpr size_t MaxBytesBeyondRequest = MaxHeaderBytes;
 /// After a refusal, what the client still sends of its body is read and dropped for at most this long and
 /// this much, so that it sees the refusal rather than a reset connection.
 constexpr Clock::duration LingerTime = 2s;
@@ -78,136 +93,197 @@ constexpr Clock::duration AcceptRetry = 50ms;
 /// Sent before the body of a request that waits to hear that it may send it.
 constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
 
-std::string SecondsToWait() {
-    return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(Stall).count());
+/// What `Retry-After` tells of a wait: whole seconds, rounded up, and at least one.
+std::string SecondsToWait(Clock::duration wait) {
+    return std::to_string(std::max<int64_t>(1, std::chrono::ceil<std::chrono::seconds>(wait).count()));
 }
 
-/// What a connection beyond its address's share hears, before it is closed.
+/// What a connection beyond its address's share hears, before it is closed. A connection that sends nothing
+/// is cut off within the time for a header, so one of the address's is free by then unless all are busy.
 const std::string& TooManyConnections() {
-    static const std::string reply = "HTTP/1.1 503 Service Unavailable\r\nRetry-After: " + SecondsToWait() +
-                                     "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    static const std::string reply =
+        "HTTP/1.1 503 Service Unavailable\r\nRetry-After: " + SecondsToWait(HeaderTime) +
+        "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     return reply;
 }
 
 using Address = asio::ip::address;
 
-/// Bytes shared by every connection, and by those of each client address. Taken on the network thread; given
-/// back on whichever thread lets go of a connection last.
-class Budget {
+/// What a body of `bytes` takes from the budget of large bodies.
+uint64_t Budgeted(uint64_t bytes) {
+    return bytes > SmallBodyBytes ? bytes : 0;
+}
+
+/// What a client address holds of what all share.
+enum class Held { Connections, BodyBytes, Hashes, Requests, Count };
+
+/// What each client address holds, with a bound for each address and one for all of them together. Taken and
+/// given back on any thread, and only through a `Share`.
+class Holdings {
 public:
-    bool Take(const Address& from, uint64_t bytes) {
-        if (bytes == 0)
-            return true;
+    using Amounts = std::array<uint64_t, static_cast<size_t>(Held::Count)>;
+
+    Holdings(const Amounts& perAddress, const Amounts& total) : perAddress(perAddress), total(total) {}
+
+    /// Turns what `from` holds of `kind` from `was` into `now`. Growing must keep within both bounds unless
+    /// `always`, when what it counts is held already; false when it would not.
+    bool Change(const Address& from, Held kind, uint64_t was, uint64_t now, bool always) {
+        const auto index = static_cast<size_t>(kind);
         const std::lock_guard lock(mutex);
-        uint64_t& own = held[from];
-        if (bytes > free || own + bytes > LargeBytesPerAddress) {
-            if (own == 0)
+        Amounts& own = held[from];
+        const uint64_t more = now > was ? now - was : 0;
+        if (!always && (more > perAddress[index] - std::min(perAddress[index], own[index]) ||
+                        more > total[index] - std::min(total[index], all[index]))) {
+            if (own == Amounts{})
                 held.erase(from);
             return false;
         }
-        free -= bytes;
-        own += bytes;
+        own[index] = own[index] - was + now;
+        all[index] = all[index] - was + now;
+        if (own == Amounts{})
+            held.erase(from);
         return true;
     }
 
-    /// Counts bytes that are held already, within the limits or not.
-    void Hold(const Address& from, uint64_t bytes) {
-        const std::lock_guard lock(mutex);
-        free -= std::min(free, bytes);
-        held[from] += bytes;
-    }
-
-    void Give(const Address& from, uint64_t bytes) {
-        if (bytes == 0)
-            return;
-        const std::lock_guard lock(mutex);
-        free = std::min(LargeBytesBudget, free + bytes);
-        const auto own = held.find(from);
-        if (own != held.end() && (own->second -= std::min(own->second, bytes)) == 0)
-            held.erase(own);
-    }
-
 private:
+    const Amounts perAddress;
+    const Amounts total;
     std::mutex mutex;
-    uint64_t free = LargeBytesBudget;
-    std::map<Address, uint64_t> held;
+    std::map<Address, Amounts> held;
+    Amounts all{};
 };
 
-/// The connections open from each client address. Taken on the network thread; given back on whichever thread
-/// lets go of a connection last.
-class ConnectionTally {
+/// A part of what one address holds, given back whole by its destructor, so that no path can give it back
+/// twice or forget it.
+class Share {
 public:
-    explicit ConnectionTally(size_t most) : most(most) {}
+    Share() = default;
+    Share(Holdings& holdings, const Address& from, Held kind) : holdings(&holdings), from(from), kind(kind) {}
+    Share(Share&& other) noexcept
+        : holdings(std::exchange(other.holdings, nullptr)), from(other.from), kind(other.kind),
+          amount(std::exchange(other.amount, 0)) {}
+    Share& operator=(Share&& other) noexcept {
+        Share given(std::move(*this));
+        holdings = std::exchange(other.holdings, nullptr);
+        from = other.from;
+        kind = other.kind;
+        amount = std::exchange(other.amount, 0);
+        return *this;
+    }
+    Share(const Share&) = delete;
+    Share& operator=(const Share&) = delete;
+    ~Share() {
+        if (holdings != nullptr)
+            holdings->Change(from, kind, amount, 0, true);
+    }
 
-    bool Take(const Address& from) {
-        const std::lock_guard lock(mutex);
-        size_t& open = counts[from];
-        if (open >= most) {
-            if (open == 0)
-                counts.erase(from);
+    /// Holds `wanted` instead, if the bounds allow what it adds; false when they do not.
+    bool Resize(uint64_t wanted) {
+        if (!holdings->Change(from, kind, amount, wanted, false))
             return false;
-        }
-        ++open;
+        amount = wanted;
         return true;
     }
 
-    void Give(const Address& from) {
-        const std::lock_guard lock(mutex);
-        const auto open = counts.find(from);
-        if (open != counts.end() && --open->second == 0)
-            counts.erase(open);
+    /// Counts `held`, which is in memory already, within the bounds or beyond them.
+    void Count(uint64_t held) {
+        holdings->Change(from, kind, amount, held, true);
+        amount = held;
     }
 
+    uint64_t Amount() const { return amount; }
+
 private:
-    const size_t most;
-    std::mutex mutex;
-    std::map<Address, size_t> counts;
+    Holdings* holdings = nullptr;
+    Address from;
+    Held kind = Held::Connections;
+    uint64_t amount = 0;
 };
 
-/// Password hashes that wait for a thread, one queue for each client address, which take turns.
-class HashQueue {
+/// Jobs that wait for the threads of a pool, a queue for each client address, which take turns, so that an
+/// address with one job waiting has its turn however many another has. When as many wait as may, the
+/// address with the most waiting gives way: its newest job is refused, and the newcomer is taken, unless it
+/// would then have the most itself.
+class TurnQueue {
 public:
-    using Job = std::function<void()>;
+    struct Job {
+        /// On a thread of the pool.
+        std::function<void()> run;
+        /// When the job gives way to another address's, with the wait that its client should be told.
+        std::function<void(Clock::duration)> refuse;
+        /// What the job holds while it waits and runs.
+        Share share;
+    };
 
-    /// False when the address has its share already, or the queue is full.
+    TurnQueue(size_t mostWaiting, int threads) : mostWaiting(mostWaiting), threads(threads) {}
+
+    /// False when the queue is full and `from` has the most waiting already.
     bool Push(const Address& from, Job job) {
-        const std::lock_guard lock(mutex);
-        Queue& queue = queues[from];
-        if (waiting >= MaxWaitingHashes || queue.jobs.size() + queue.running >= HashesPerAddress) {
-            if (queue.jobs.empty() && queue.running == 0)
-                queues.erase(from);
-            return false;
+        std::optional<Job> refused;
+        Clock::duration wait{};
+        {
+            const std::lock_guard lock(mutex);
+            if (waiting >= mostWaiting) {
+                const auto fullest = std::ranges::max_element(
+                    queues, {}, [](const auto& entry) { return entry.second.jobs.size(); });
+                if (fullest == queues.end() || fullest->second.jobs.size() <= WaitingOf(from) + 1)
+                    return false;
+                refused.emplace(std::move(fullest->second.jobs.back()));
+                fullest->second.jobs.pop_back();
+                --waiting;
+                wait = ExpectedWaitOf(fullest->first);
+                if (fullest->second.jobs.empty()) {
+                    std::erase(turns, fullest->first);
+                    if (fullest->second.running == 0)
+                        queues.erase(fullest);
+                }
+            }
+            Queue& queue = queues[from];
+            if (queue.jobs.empty())
+                turns.push_back(from);
+            queue.jobs.push_back(std::move(job));
+            ++waiting;
         }
-        if (queue.jobs.empty())
-            turns.push_back(from);
-        queue.jobs.push_back(std::move(job));
-        ++waiting;
+        if (refused)
+            refused->refuse(wait);
         return true;
     }
 
-    /// Runs the job whose address's turn it is, if any waits.
-    void RunNext() {
+    /// Runs the job whose address's turn it is; false when none waits.
+    bool RunNext() {
         Address from;
-        Job job;
+        std::optional<Job> job;
         {
             const std::lock_guard lock(mutex);
             if (turns.empty())
-                return;
+                return false;
             from = turns.front();
             turns.pop_front();
             Queue& queue = queues[from];
-            job = std::move(queue.jobs.front());
+            job.emplace(std::move(queue.jobs.front()));
             queue.jobs.pop_front();
             ++queue.running;
             --waiting;
             if (!queue.jobs.empty())
                 turns.push_back(from);
         }
-        job();
+        const Clock::time_point start = Clock::now();
+        job->run();
+        job.reset();
+        const Clock::duration took = Clock::now() - start;
         const std::lock_guard lock(mutex);
-        Queue& queue = queues[from];
-        if (--queue.running == 0 && queue.jobs.empty())
-            queues.erase(from);
+        lastTimes = lastTimes == Clock::duration{} ? took : (lastTimes * 7 + took) / 8;
+        const auto queue = queues.find(from);
+        if (--queue->second.running == 0 && queue->second.jobs.empty())
+            queues.erase(queue);
+        return true;
+    }
+
+    /// How long a job that `from` adds now may expect to wait: its turn comes after a job of each address
+    /// that has as many waiting, and each has taken about as long as the last ones did.
+    Clock::duration ExpectedWait(const Address& from) const {
+        const std::lock_guard lock(mutex);
+        return ExpectedWaitOf(from);
     }
 
 private:
@@ -216,11 +292,28 @@ private:
         size_t running = 0;
     };
 
-    std::mutex mutex;
+    size_t WaitingOf(const Address& from) const {
+        const auto queue = queues.find(from);
+        return queue == queues.end() ? 0 : queue->second.jobs.size();
+    }
+
+    Clock::duration ExpectedWaitOf(const Address& from) const {
+        const size_t turnsOfOwn = WaitingOf(from) + 1;
+        size_t ahead = 0;
+        for (const auto& [address, queue] : queues)
+            ahead += std::min(queue.jobs.size(), turnsOfOwn);
+        return lastTimes * static_cast<int64_t>(ahead / static_cast<size_t>(threads) + 1);
+    }
+
+    const size_t mostWaiting;
+    const int threads;
+    mutable std::mutex mutex;
     std::map<Address, Queue> queues;
     /// The addresses that have jobs waiting, the next to run first.
     std::deque<Address> turns;
     size_t waiting = 0;
+    /// How long the last jobs ran, each weighing more than those before it.
+    Clock::duration lastTimes{};
 };
 
 bool IsOutOfResources(const error_code& error) {
@@ -233,12 +326,13 @@ bool IsOutOfResources(const error_code& error) {
 struct Shared {
     Shared(Http::Handler handler, double leastBytesPerSecond, size_t connectionsPerAddress)
         : handler(std::move(handler)), leastBytesPerSecond(leastBytesPerSecond),
-          connections(connectionsPerAddress) {}
+          holdings({connectionsPerAddress, LargeBytesPerAddress, HashesPerAddress, Unbounded},
+                   {Unbounded, LargeBytesBudget, Unbounded, Unbounded}) {}
 
-    /// How long `bytes` of a body take at the least pace.
-    Clock::duration TimeAtLeastPace(uint64_t bytes) const {
-        return std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(static_cast<double>(bytes) / leastBytesPerSecond));
+    /// What a body must move in each window at the least pace.
+    uint64_t BytesOfWindow() const {
+        return static_cast<uint64_t>(leastBytesPerSecond *
+                                     std::chrono::duration<double>(HttpServer::PaceWindow).count());
     }
 
     Http::Screening Admit(const Http::Header& header) {
@@ -259,21 +353,24 @@ struct Shared {
         }
     }
 
-    /// Runs `job` on a hashing thread in its address's turn, unless the address or the queue is full.
-    bool PostHash(const Address& from, HashQueue::Job job) {
-        if (!hashes.Push(from, std::move(job)))
+    /// Runs `job` on one of `threads` in its address's turn of `queue`.
+    static bool Post(TurnQueue& queue, asio::thread_pool& threads, const Address& from, TurnQueue::Job job) {
+        if (!queue.Push(from, std::move(job)))
             return false;
-        asio::post(hashPool, [this] { hashes.RunNext(); });
+        asio::post(threads, [&queue] { queue.RunNext(); });
         return true;
     }
 
     Http::Handler handler;
     double leastBytesPerSecond;
-    Budget budget;
-    ConnectionTally connections;
+    Holdings holdings;
     asio::io_context io{1};
-    /// Its jobs hold connections, which must go before the context that they belong to.
-    HashQueue hashes;
+    /// Their jobs hold connections, which must go before the context that they belong to, and hold shares,
+    /// which must go before the holdings.
+    TurnQueue admissions{MaxWaitingRequests, AdmittingThreadCount};
+    TurnQueue requests{MaxWaitingRequests, HttpServer::WorkerCount};
+    TurnQueue hashes{MaxWaitingHashes, HashWorkerCount};
+    asio::thread_pool admitPool{AdmittingThreadCount};
     asio::thread_pool pool{HttpServer::WorkerCount};
     asio::thread_pool hashPool{HashWorkerCount};
 };
@@ -281,15 +378,10 @@ struct Shared {
 /// One request and its reply. Everything but admitting and serving the request happens on the network thread.
 class Connection final : public std::enable_shared_from_this<Connection> {
 public:
-    /// Counted among the connections of `from` already.
-    Connection(tcp::socket accepted, const Address& from, Shared& server)
-        : socket(std::move(accepted)), peer(from), deadline(server.io), server(server),
-          buffer(ReadBufferBytes) {}
-
-    ~Connection() {
-        server.budget.Give(peer, held);
-        server.connections.Give(peer);
-    }
+    /// `connection` is its share of the connections of `from`, the client's address as the shares count it.
+    Connection(tcp::socket accepted, const Address& from, Share connection, Shared& server)
+        : stream(std::move(accepted)), peer(from), connection(std::move(connection)), deadline(server.io),
+          server(server), bytes(server.holdings, from, Held::BodyBytes), buffer(ReadBufferBytes) {}
 
     void Start() {
         parser.emplace();
@@ -299,12 +391,14 @@ public:
         parser->body_limit(std::numeric_limits<uint64_t>::max());
         Expire(Clock::now() + HeaderTime);
         http::async_read_header(
-            socket, buffer, *parser,
+            stream, buffer, *parser,
             [self = shared_from_this()](error_code error, size_t) { self->OnHeader(error); });
     }
 
 private:
     enum class Stage { Reading, Admitting, Serving, Writing, Lingering };
+
+    tcp::socket& Socket() { return stream.socket(); }
 
     void OnHeader(const error_code& error) {
         if (error)
@@ -322,33 +416,55 @@ private:
         stage = Stage::Admitting;
         ++armed;
         deadline.cancel();
-        asio::post(server.pool, [self = shared_from_this()] {
-            const Http::Screening admitted = self->server.Admit(self->parser->get());
-            asio::post(self->server.io, [self, admitted] { self->Admitted(admitted); });
-        });
+        const bool isQueued =
+            Shared::Post(server.admissions, server.admitPool, peer,
+                         {.run =
+                              [self = shared_from_this()] {
+                                  const Http::Screening admitted = self->server.Admit(self->parser->get());
+                                  asio::post(self->server.io, [self, admitted] { self->Admitted(admitted); });
+                              },
+                          .refuse = RefuseLater(),
+                          .share = Waiting()});
+        if (!isQueued)
+            Refuse(Http::Status::service_unavailable, nullptr, server.admissions.ExpectedWait(peer));
+    }
+
+    /// A share of the requests waiting from this address.
+    Share Waiting() {
+        Share waiting(server.holdings, peer, Held::Requests);
+        waiting.Count(1);
+        return waiting;
+    }
+
+    /// Refuses the request, from any thread, when it gives way to another address's in a queue.
+    std::function<void(Clock::duration)> RefuseLater() {
+        return [self = shared_from_this()](Clock::duration wait) {
+            asio::post(self->server.io, [self, wait] {
+                if (self->stage == Stage::Admitting || self->stage == Stage::Serving)
+                    self->Refuse(Http::Status::service_unavailable, nullptr, wait);
+            });
+        };
     }
 
     void Admitted(const Http::Screening& screening) {
         stage = Stage::Reading;
         isHashing = screening.hashes;
+        costsNothing = screening.costsNothing;
+        servingBytes = screening.largeBytes;
         const uint64_t length = parser->content_length().value_or(0);
         if (screening.refusal != Http::Status::unknown)
             return Refuse(screening.refusal, screening.allowed);
         if (length > screening.bodyLimit)
             return Refuse(Http::Status::payload_too_large);
-        if (!server.budget.Take(peer, screening.largeBytes))
-            return Refuse(Http::Status::service_unavailable);
-        held = screening.largeBytes;
         parser->body_limit(screening.bodyLimit);
-        lastProgress = Clock::now();
-        stageEnd = lastProgress + HeaderTime + server.TimeAtLeastPace(length);
+        StartMoving(length);
         Watch();
         const Http::Request& request = parser->get();
         const bool waitsToSend = request.version() >= 11 && !parser->is_done() &&
                                  boost::beast::iequals(request[http::field::expect], "100-continue");
         if (!waitsToSend)
             return ReadBody();
-        asio::async_write(socket, asio::buffer(Continue.data(), Continue.size()),
+        asio::async_write(stream, asio::buffer(Continue.data(), Continue.size()),
                           [self = shared_from_this()](error_code error, size_t) {
                               if (error)
                                   return self->ReadFailed(error);
@@ -356,18 +472,44 @@ private:
                           });
     }
 
-    /// Each piece that arrives is progress.
+    /// Each piece that arrives is progress, and takes its room from the address's share only once it comes.
     void ReadBody() {
         if (parser->is_done())
             return OnBody();
-        http::async_read_some(socket, buffer, *parser,
-                              [self = shared_from_this()](error_code error, size_t read) {
-                                  if (error)
-                                      return self->ReadFailed(error);
-                                  if (read > 0)
-                                      self->lastProgress = Clock::now();
-                                  self->ReadBody();
-                              });
+        if (!MakeRoom())
+            return Refuse(Http::Status::service_unavailable);
+        http::async_read_some(stream, buffer, *parser, [self = shared_from_this()](error_code error, size_t) {
+            if (error)
+                return self->ReadFailed(error);
+            const std::string& body = self->parser->get().body();
+            // The body grows only into the room made for it, but should it grow beyond, that is counted too.
+            if (Budgeted(body.capacity()) > self->bytes.Amount())
+                self->bytes.Count(Budgeted(body.capacity()));
+            if (body.size() > self->moved) {
+                self->moved = body.size();
+                self->lastProgress = Clock::now();
+            }
+            self->ReadBody();
+        });
+    }
+
+    /// Makes room for what the next read may bring, twice what has arrived at most, so that a body is copied
+    /// a few times as it grows rather than once for each piece.
+    bool MakeRoom() {
+        std::string& body = parser->get().body();
+        const uint64_t stated = parser->content_length().value_or(0);
+        if (body.capacity() >= stated || body.capacity() - body.size() >= ReadBufferBytes)
+            return true;
+        const uint64_t room = std::min<uint64_t>(
+            stated, std::max<uint64_t>(body.size() + ReadBufferBytes, 2 * uint64_t{body.capacity()}));
+        if (!bytes.Resize(std::max(bytes.Amount(), Budgeted(room))))
+            return false;
+        std::string grown;
+        grown.reserve(room);
+        grown.append(body);
+        body.swap(grown);
+        bytes.Count(Budgeted(body.capacity()));
+        return true;
     }
 
     void OnBody() {
@@ -375,16 +517,24 @@ private:
         lingerBytes = 0;
         ++armed;
         deadline.cancel();
-        if (!isHashing) {
-            asio::post(server.pool, [self = shared_from_this()] { self->Serve(); });
-            return;
-        }
-        if (!server.PostHash(peer, [self = shared_from_this()] {
-                // A client that has gone is not worth a hash.
-                if (!self->isGone)
-                    self->Serve();
-            }))
+        if (!bytes.Resize(bytes.Amount() + servingBytes))
             return Refuse(Http::Status::service_unavailable);
+        if (costsNothing)
+            return Write(server.Serve(parser->get()), false);
+        TurnQueue::Job job{.run =
+                               [self = shared_from_this()] {
+                                   // A client that has gone is not worth serving.
+                                   if (!self->isGone)
+                                       self->Serve();
+                               },
+                           .refuse = RefuseLater()};
+        TurnQueue& queue = isHashing ? server.hashes : server.requests;
+        job.share = isHashing ? Share(server.holdings, peer, Held::Hashes) : Waiting();
+        const bool hasShare = !isHashing || job.share.Resize(1);
+        const bool isQueued =
+            hasShare && Shared::Post(queue, isHashing ? server.hashPool : server.pool, peer, std::move(job));
+        if (!isQueued)
+            return Refuse(Http::Status::service_unavailable, nullptr, queue.ExpectedWait(peer));
         WatchForLeaving();
     }
 
@@ -397,17 +547,22 @@ private:
     }
 
     /// A client that closes its connection while its request waits has given up on it. (One that only shuts
-    /// down its sending side looks the same, but a game never does.)
+    /// down its sending side looks the same, but a game never does.) What it sends beyond its request is
+    /// dropped, up to a bound.
     void WatchForLeaving() {
-        socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](const error_code& error) {
+        Socket().async_wait(tcp::socket::wait_read, [self = shared_from_this()](const error_code& error) {
             if (error || self->stage != Stage::Serving)
                 return;
-            char next = 0;
-            const ssize_t peeked = recv(self->socket.native_handle(), &next, 1, MSG_PEEK | MSG_DONTWAIT);
-            if (peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+            std::array<char, 4096> beyond{};
+            const ssize_t read =
+                recv(self->Socket().native_handle(), beyond.data(), beyond.size(), MSG_DONTWAIT);
+            if (read == 0 || (read < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
                 self->isGone = true;
-                self->Close();
+                return self->Close();
             }
+            self->droppedBeyond += static_cast<size_t>(std::max<ssize_t>(read, 0));
+            if (self->droppedBeyond < MaxBytesBeyondRequest)
+                self->WatchForLeaving();
         });
     }
 
@@ -429,11 +584,12 @@ private:
         Refuse(Http::Status::bad_request);
     }
 
-    /// Answers at once, without reading the rest.
-    void Refuse(Http::Status status, const char* allowed = nullptr) {
+    /// Answers at once, without reading the rest. A refusal for want of memory expects a body that holds it
+    /// to have moved on, or stalled and been cut off, within the stall's time.
+    void Refuse(Http::Status status, const char* allowed = nullptr, Clock::duration wait = Stall) {
         Http::Response reply(status, 11);
         if (status == Http::Status::service_unavailable)
-            reply.set(http::field::retry_after, SecondsToWait());
+            reply.set(http::field::retry_after, SecondsToWait(wait));
         if (allowed != nullptr)
             reply.set(http::field::allow, allowed);
         const bool mayStillSend =
@@ -446,27 +602,22 @@ private:
     }
 
     void Write(Http::Response reply, bool shouldLinger) {
-        if (!socket.is_open())
+        if (!Socket().is_open())
             return;
         // The request and its body are done with.
         parser.reset();
         reply.keep_alive(false);
-        reply.prepare_payload();
+        // A reply to HEAD may tell the length of what it does not carry.
+        if (!isHead || !reply.has_content_length())
+            reply.prepare_payload();
         if (isHead)
             reply.body().clear();
         const uint64_t size = reply.body().size();
-        if (held > size) {
-            server.budget.Give(peer, held - size);
-            held = size;
-        } else if (held > 0 && size > held) {
-            // The stored save has grown since it was admitted, and is in memory already.
-            server.budget.Hold(peer, size - held);
-            held = size;
-        }
+        // What is held now is the reply, which is in memory already, however it grew since it was admitted.
+        bytes.Count(Budgeted(size));
         isLingering = shouldLinger;
         stage = Stage::Writing;
-        lastProgress = Clock::now();
-        stageEnd = lastProgress + Stall + server.TimeAtLeastPace(size);
+        StartMoving(size);
         response.emplace(std::move(reply));
         serializer.emplace(*response);
         Watch();
@@ -474,7 +625,7 @@ private:
     }
 
     void WriteSome() {
-        http::async_write_some(socket, *serializer,
+        http::async_write_some(stream, *serializer,
                                [self = shared_from_this()](error_code error, size_t sent) {
                                    if (error)
                                        return self->Close();
@@ -490,11 +641,11 @@ private:
     /// the queue has room, which for a slow reader of a large reply may take longer than it may stall.
     void NoteTaken() {
         int queued = 0;
-        if (ioctl(socket.native_handle(), TIOCOUTQ, &queued) != 0)
+        if (ioctl(Socket().native_handle(), TIOCOUTQ, &queued) != 0)
             return;
         const uint64_t taken = written - std::min<uint64_t>(written, static_cast<uint64_t>(queued));
-        if (taken > lastTaken) {
-            lastTaken = taken;
+        if (taken > moved) {
+            moved = taken;
             lastProgress = Clock::now();
         }
     }
@@ -505,17 +656,20 @@ private:
         if (!isLingering || lingerBytes == 0)
             return Close();
         error_code ignored;
-        socket.shutdown(tcp::socket::shutdown_send, ignored);
+        Socket().shutdown(tcp::socket::shutdown_send, ignored);
         stage = Stage::Lingering;
         lingerBytes -= std::min<uint64_t>(lingerBytes, buffer.size());
         buffer.clear();
-        Expire(Clock::now() + LingerTime);
+        ++armed;
+        deadline.cancel();
+        // The read in which the time runs out ends with an error, and the connection closes.
+        stream.expires_after(LingerTime);
         Drop();
     }
 
     void Drop() {
         const size_t size = std::min<uint64_t>(lingerBytes, ReadBufferBytes);
-        socket.async_read_some(buffer.prepare(size),
+        stream.async_read_some(buffer.prepare(size),
                                [self = shared_from_this()](error_code error, size_t read) {
                                    self->lingerBytes -= std::min<uint64_t>(self->lingerBytes, read);
                                    if (error || self->lingerBytes == 0)
@@ -528,8 +682,8 @@ private:
         ++armed;
         deadline.cancel();
         error_code ignored;
-        socket.shutdown(tcp::socket::shutdown_both, ignored);
-        socket.close(ignored);
+        Socket().shutdown(tcp::socket::shutdown_both, ignored);
+        stream.close();
     }
 
     /// Ends what the connection is waiting for at `when`, unless it has moved on by then.
@@ -541,16 +695,35 @@ private:
         });
     }
 
-    /// Ends a body that has stalled or outlasted its time, and otherwise looks again when it next could
-    /// have; a reply's progress shows only when asked for, so that is asked for often.
+    /// A body of `length` bytes starts to move, either way.
+    void StartMoving(uint64_t length) {
+        movingLength = length;
+        moved = 0;
+        lastProgress = Clock::now();
+        StartWindow(lastProgress);
+    }
+
+    void StartWindow(Clock::time_point now) {
+        windowEnd = now + HttpServer::PaceWindow;
+        windowGoal = std::min(movingLength, moved + server.BytesOfWindow());
+    }
+
+    /// Ends a body that has stalled or fallen short of the least pace in a window, and otherwise looks again
+    /// when it next could have; a reply's progress shows only when asked for, so that is asked for often.
     void Watch() {
         const Clock::time_point now = Clock::now();
         if (stage == Stage::Writing)
             NoteTaken();
-        const Clock::time_point end = std::min(lastProgress + Stall, stageEnd);
-        if (now >= end)
+        if (now >= windowEnd) {
+            if (moved < windowGoal)
+                return TimedOut();
+            StartWindow(now);
+        }
+        const Clock::time_point stalled = lastProgress + Stall;
+        if (now >= stalled)
             return TimedOut();
-        deadline.expires_at(stage == Stage::Writing ? std::min(end, now + TakenCheck) : end);
+        const Clock::time_point next = std::min(stalled, windowEnd);
+        deadline.expires_at(stage == Stage::Writing ? std::min(next, now + TakenCheck) : next);
         deadline.async_wait([self = shared_from_this(), at = ++armed](const error_code& error) {
             if (!error && at == self->armed)
                 self->Watch();
@@ -562,44 +735,64 @@ private:
         if (stage == Stage::Reading) {
             // The read ends with an error, and its handler answers.
             isTimedOut = true;
-            socket.cancel(ignored);
+            Socket().cancel(ignored);
         } else if (stage == Stage::Writing) {
             // Reset, so that the system too lets go of what the client would not take.
-            socket.set_option(tcp::socket::linger(true, 0), ignored);
+            Socket().set_option(tcp::socket::linger(true, 0), ignored);
             Close();
         } else {
             Close();
         }
     }
 
-    tcp::socket socket;
+    boost::beast::tcp_stream stream;
     Address peer;
+    Share connection;
     asio::steady_timer deadline;
     Shared& server;
+    /// The body that arrives, then what serving it holds beside it, then the reply.
+    Share bytes;
     boost::beast::flat_buffer buffer;
-    std::optional<http::request_parser<http::string_body>> parser;
+    std::optional<http::request_parser<Http::ArrivingBody>> parser;
     std::optional<Http::Response> response;
     std::optional<http::response_serializer<http::string_body>> serializer;
     Stage stage = Stage::Reading;
-    /// When the body that is on its way must have arrived or been taken whole, however steadily it moves.
-    Clock::time_point stageEnd;
+    /// The bytes of the body that is moving, either way, and those of them that have arrived or been taken.
+    uint64_t movingLength = 0;
+    uint64_t moved = 0;
+    /// The body must have moved `windowGoal` bytes by `windowEnd`.
+    Clock::time_point windowEnd;
+    uint64_t windowGoal = 0;
     Clock::time_point lastProgress;
     /// Counts the deadlines set, so that one which has been replaced does nothing.
     uint64_t armed = 0;
-    uint64_t held = 0;
+    /// What serving the request holds beside its body, once the body is whole.
+    uint64_t servingBytes = 0;
     uint64_t lingerBytes = 0;
-    /// Bytes of the reply handed to the system, and those of them that the client has taken.
+    size_t droppedBeyond = 0;
+    /// Bytes of the reply handed to the system.
     uint64_t written = 0;
-    uint64_t lastTaken = 0;
     bool isHead = false;
     bool isHashing = false;
+    bool costsNothing = false;
     bool isTimedOut = false;
     bool isLingering = false;
-    /// Set on the network thread while the request waits for a hashing thread, which reads it.
+    /// Set on the network thread while the request waits for a worker, which reads it.
     std::atomic<bool> isGone = false;
 };
 
 } // namespace
+
+Address HttpServer::ClientOf(const Address& address) {
+    if (!address.is_v6())
+        return address;
+    const asio::ip::address_v6 v6 = address.to_v6();
+    if (v6.is_v4_mapped())
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, v6);
+    asio::ip::address_v6::bytes_type network = v6.to_bytes();
+    std::fill(network.begin() + network.size() / 2, network.end(), 0);
+    return asio::ip::address_v6(network);
+}
 
 class HttpServer::Impl {
 public:
@@ -613,11 +806,12 @@ public:
     ~Impl() {
         shared.io.stop();
         network.join();
-        // Requests that are being served finish; those still waiting for a worker or a hash are dropped.
-        shared.pool.stop();
-        shared.hashPool.stop();
-        shared.pool.join();
-        shared.hashPool.join();
+        // Requests that are being served finish; those still waiting for a worker or a hash are dropped with
+        // the queues.
+        for (asio::thread_pool* threads : {&shared.admitPool, &shared.pool, &shared.hashPool})
+            threads->stop();
+        for (asio::thread_pool* threads : {&shared.admitPool, &shared.pool, &shared.hashPool})
+            threads->join();
     }
 
     int Port() const { return acceptor.local_endpoint().port(); }
@@ -697,8 +891,9 @@ void HttpServer::Impl::Accept() {
             return;
         if (!error) {
             error_code unknown;
-            const Address peer = socket.remote_endpoint(unknown).address();
-            if (!shared.connections.Take(peer)) {
+            const Address peer = HttpServer::ClientOf(socket.remote_endpoint(unknown).address());
+            Share connection(shared.holdings, peer, Held::Connections);
+            if (!connection.Resize(1)) {
                 RefuseBeyondShare(socket);
                 Accept();
                 return;
@@ -706,10 +901,9 @@ void HttpServer::Impl::Accept() {
             error_code ignored;
             socket.set_option(tcp::no_delay(true), ignored);
             try {
-                std::make_shared<Connection>(std::move(socket), peer, shared)->Start();
+                std::make_shared<Connection>(std::move(socket), peer, std::move(connection), shared)->Start();
             } catch (const std::exception& failure) {
-                // Out of memory: this connection is dropped, and the listener goes on.
-                shared.connections.Give(peer);
+                // Out of memory: this connection is dropped, its share with it, and the listener goes on.
                 fmt::print(stderr, "services: {}\n", failure.what());
             }
         } else if (IsOutOfResources(error)) {

@@ -157,10 +157,14 @@ Http::Response ServeSave(const Context& context, const Http::Request& request, c
         WriteSave(context, uid, request.body());
         return Answer(request, Status::ok);
     }
-    std::optional<StoredSave> save = ReadSave(context, uid);
+    // A query needs only the time and the size, so it reads nothing of the save itself.
+    const bool isQuery = request.method() == http::verb::head;
+    std::optional<StoredSave> save = ReadSave(context, uid, !isQuery);
     if (!save)
         return Answer(request, Status::not_found);
     Http::Response response = Answer(request, Status::ok, std::move(save->bytes), "application/octet-stream");
+    if (isQuery)
+        response.content_length(save->size);
     response.set(http::field::last_modified,
                  fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", Calendar(save->modified)));
     return response;
@@ -187,6 +191,10 @@ bool IsRead(http::verb method) {
     return method == http::verb::get || method == http::verb::head;
 }
 
+bool IsClock(std::string_view path) {
+    return path == "/rest/api3.do" || path == "/getSysTime.do";
+}
+
 bool Hashes(std::string_view path) {
     return path == API::LoginRequest::Path || path == API::RegisterRequest::Path ||
            path == API::ChangePasswordRequest::Path;
@@ -202,15 +210,16 @@ uint64_t StatedLength(const Http::Header& header) {
     return length;
 }
 
-/// A save beyond an ordinary record is held beside few others: twice over while the store reads or writes
-/// it.
-uint64_t LargeBytes(uint64_t saveBytes) {
-    return saveBytes > MaxRecordBytes ? 2 * saveBytes : 0;
+/// A save beyond an ordinary record is held beside few others, and once more while the store reads or writes
+/// it: an upload's body counts as it arrives, and the store's copy once it is whole; a download is its reply
+/// and the store's copy.
+uint64_t StoreCopyBytes(uint64_t saveBytes) {
+    return saveBytes > MaxRecordBytes ? saveBytes : 0;
 }
 
 /// A body must state its length beforehand, so that its limit holds before it is read. A record may be as
 /// large as MaxRecordBytes, and a save as MaxSaveBytes. A request to the store waits for its sign to be
-/// checked before anything is held for it.
+/// checked before anything is held for it. The clocks read nothing, so they never wait.
 Http::Screening Screen(const Http::Header& header) {
     const http::verb method = header.method();
     const std::string path = PathOf(View(header.target()));
@@ -225,7 +234,8 @@ Http::Screening Screen(const Http::Header& header) {
         return {.refusal = Status::length_required};
     return {.bodyLimit = isSave && !IsRead(method) ? MaxSaveBytes : MaxRecordBytes,
             .needsAdmission = isSave,
-            .hashes = method == http::verb::post && Hashes(path)};
+            .hashes = method == http::verb::post && Hashes(path),
+            .costsNothing = IsRead(method) && IsClock(path)};
 }
 
 /// Checks the sign of a request to the store, which is cheap, before its body is read; a download holds
@@ -241,9 +251,9 @@ Http::Screening Admit(const Options& options, const Http::Header& header) {
         return {.refusal = Status::forbidden};
     Http::Screening admitted = screening;
     if (header.method() == http::verb::put)
-        admitted.largeBytes = LargeBytes(StatedLength(header));
+        admitted.largeBytes = StoreCopyBytes(StatedLength(header));
     else if (header.method() == http::verb::get)
-        admitted.largeBytes = LargeBytes(SavedSize(context, *uid).value_or(0));
+        admitted.largeBytes = 2 * StoreCopyBytes(SavedSize(context, *uid).value_or(0));
     return admitted;
 }
 
@@ -260,7 +270,7 @@ Http::Handler Routes(const Options& options) {
                     const http::verb method = request.method();
                     if (uid && (IsRead(method) || method == http::verb::put))
                         return ServeStore(options, request, *uid);
-                    if (IsRead(method) && (path == "/rest/api3.do" || path == "/getSysTime.do"))
+                    if (IsRead(method) && IsClock(path))
                         return ServeClock(options, request, path);
                     const auto endpoint = endpoints->find(path);
                     if (method == http::verb::post && endpoint != endpoints->end())

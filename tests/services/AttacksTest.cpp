@@ -3,6 +3,8 @@
 #include "services/TestServices.h"
 #include "support/Attack.h"
 
+#include <SQLiteCpp/Database.h>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -15,6 +17,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <semaphore>
 #include <thread>
@@ -43,7 +46,7 @@ constexpr size_t MaxSaveBytes = 8 << 20;
 constexpr size_t SmallSaveBytes = 26 << 10;
 /// The address that stands for an attacker; the ordinary requests come from 127.0.0.1.
 constexpr const char* Attacker = "127.0.0.2";
-/// Above the least pace of 64 KB a second, as a client on a poor line may be.
+/// Well above the least pace, as a client on a fair line may be.
 constexpr double SlowPace = 80 << 10;
 
 double Milliseconds(Clock::duration duration) {
@@ -215,6 +218,138 @@ TEST_F(AttacksTest, SavesHeldFromOneAddressLeaveTheStoreToOthers) {
         Milliseconds(slowest), Milliseconds(alone), before / 1e6, peakBytes / 1e6);
 }
 
+/// An honest player's request from 127.0.0.1 beside an attack from many addresses, and how much longer than
+/// without the attack its answer may take.
+struct HonestRequest {
+    const char* name;
+    std::string request;
+    Clock::duration bound;
+    /// The body that its answer must carry, if it is a download.
+    size_t bodyBytes = 0;
+};
+
+/// An attack of one kind from each of `addresses` loopback addresses, 127.0.2.1 and on.
+std::vector<std::unique_ptr<Attack>> Siege(int addresses, Attack::Kind kind, int port, int perAddress,
+                                           const std::string& request, Attack::Manner manner = {}) {
+    std::vector<std::unique_ptr<Attack>> attacks;
+    for (int address = 1; address <= addresses; ++address) {
+        manner.from = AttackerAddress(address);
+        attacks.push_back(std::make_unique<Attack>(kind, port, perAddress, true, request, manner));
+    }
+    return attacks;
+}
+
+class ManyAddressesTest : public AttacksTest {
+protected:
+    /// A player who stands last of many, so that a board asked for by them counts them all.
+    static constexpr int Players = 20'000;
+
+    void SetUp() override {
+        AttacksTest::SetUp();
+        // Many players share a progress, as they do in a real game, and a tenth are new.
+        SQLite::Database writer((std::filesystem::path(folder.path) / "services.db").string(),
+                                SQLite::OPEN_READWRITE);
+        writer.exec(fmt::format(
+            "with recursive n(i) as (select 1 union all select i + 1 from n where i < {}) "
+            "insert into standing select 'uid' || i, 'name' || i, 101, i % 50, 1 + i % 26, 1 + i % 500, '1', "
+            "case when i % 10 = 0 then {} else 0 end from n; "
+            "insert into standing values ('last', 'last', 101, 0, 1, 1, '1', 0)",
+            Players - 1, time.UnixMilliseconds() / 1000));
+        const auto save = SmallSave();
+        honest = {
+            {"upload", save.first, OrdinaryBound}, {"download", save.second, OrdinaryBound, SmallSaveBytes},
+            {"login", LoginRequest(), LoginBound}, {"clock", GetRequest("/getSysTime.do"), ClockBound},
+            {"board", CostlyBoard(), BoardBound},
+        };
+    }
+
+    static std::string CostlyBoard() {
+        return PostRequest(API::RequestRankList::Path,
+                           ToJson(API::RequestRankList{.uid = "last", .deviceID = "phone", .rankType = 2}));
+    }
+
+    /// Each honest request, one after another, once or for `time`; the slowest answer of each.
+    std::vector<Clock::duration> SlowestHonest(Clock::duration time) {
+        std::vector<Clock::duration> slowest(honest.size());
+        const auto until = Clock::now() + time;
+        do {
+            for (size_t index = 0; index < honest.size(); ++index) {
+                const Exchange exchange = Ask(Port(), honest[index].request, 30s);
+                EXPECT_EQ(exchange.status, 200) << honest[index].name;
+                if (honest[index].bodyBytes > 0) {
+                    EXPECT_EQ(exchange.body.size(), honest[index].bodyBytes);
+                }
+                slowest[index] = std::max(slowest[index], exchange.took);
+                peakBytes = std::max(peakBytes, MemoryBytes());
+            }
+        } while (Clock::now() < until);
+        return slowest;
+    }
+
+    /// Attacks of one kind from 1, 4 and 24 addresses in turn, each beside the honest player, whose every
+    /// answer is 200 and within its bound, and each cut off or answered once it stops renewing.
+    void Withstand(const char* name, Attack::Kind kind, int perAddress, const std::string& request,
+                   const Attack::Manner& manner = {}) {
+        // A login's hash alone takes long under the sanitizers, and longer under an emulator.
+        const std::vector<Clock::duration> alone = SlowestHonest(0s);
+        for (const int addresses : {1, 4, 24}) {
+            SCOPED_TRACE(fmt::format("{} addresses", addresses));
+            const int64_t before = MemoryBytes();
+            peakBytes = before;
+            std::vector<Clock::duration> slowest;
+            int64_t during = 0;
+            {
+                const auto attacks = Siege(addresses, kind, Port(), perAddress, request, manner);
+                slowest = SlowestHonest(Beside);
+                during = MemoryBytes();
+                for (const auto& attack : attacks)
+                    attack->StopRenewing();
+                for (const auto& attack : attacks) {
+                    EXPECT_TRUE(attack->WaitUntilAllCutOff(CutOffBound)) << attack->Open() << " still open";
+                    EXPECT_LT(attack->LongestToCutOff(), CutOffBound);
+                }
+            }
+            std::string answers;
+            for (size_t index = 0; index < honest.size(); ++index) {
+                EXPECT_LT(slowest[index], alone[index] + honest[index].bound) << honest[index].name;
+                answers += fmt::format(", {} {:.0f} ms ({:.0f} alone)", honest[index].name,
+                                       Milliseconds(slowest[index]), Milliseconds(alone[index]));
+            }
+            EXPECT_LT(peakBytes - before, MemoryBound);
+            std::printf("%s from %d addresses: slowest%s; memory %.0f MB before, %.0f MB during, %.0f MB at "
+                        "most, %.0f MB after\n",
+                        name, addresses, answers.c_str(), before / 1e6, during / 1e6, peakBytes / 1e6,
+                        MemoryBytes() / 1e6);
+        }
+    }
+
+    /// An honest login waits for a hash of each address at most, on two threads, and the clock and a board
+    /// never wait behind the pool.
+    static constexpr auto LoginBound = 2s;
+    static constexpr auto ClockBound = 100ms;
+    static constexpr auto BoardBound = 500ms;
+
+    std::vector<HonestRequest> honest;
+};
+
+TEST_F(ManyAddressesTest, UploadsThatDripAreCutOffAndHoldOnlyWhatHasArrived) {
+    // A byte every 4.5 s never stalls for 5 s, and the largest save is stated for each.
+    const std::string signed8MB =
+        fmt::format("PUT /saves/villain HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\n"
+                    "Content-Length: {}\r\n\r\n",
+                    Call(API::PutCloudSaveRequest{"phone", "villain"}).sign, MaxSaveBytes);
+    Withstand("uploads a byte every 4.5 s", Attack::Kind::SlowUpload, 2, signed8MB,
+              {.bytesPerSecond = 1 / 4.5, .bodyBytes = MaxSaveBytes});
+}
+
+TEST_F(ManyAddressesTest, AnAddressWithNoLoginWaitingHasItsTurnBeforeThoseWithMany) {
+    Withstand("4 logins waiting", Attack::Kind::Waiting, 4, LoginRequest());
+}
+
+TEST_F(ManyAddressesTest, TheWorkersTakeTurnsBetweenAddressesAndTheClocksWaitForNone) {
+    Withstand("20 costly boards waiting", Attack::Kind::Waiting, 20, CostlyBoard());
+}
+
 /// Logins sent from `from` whose clients close at once.
 void AbandonLogins(int port, const std::string& request, int count, const std::string& from) {
     for (int index = 0; index < count; ++index) {
@@ -245,7 +380,12 @@ public:
     HashingServer()
         : server("127.0.0.1", 0,
                  {.screen =
-                      [](const Services::Http::Header& header) {
+                      [this](const Services::Http::Header& header) {
+                          {
+                              const std::lock_guard lock(mutex);
+                              ++screened;
+                          }
+                          changed.notify_all();
                           return Services::Http::Screening{.hashes = header.target().starts_with("/hash")};
                       },
                   .serve =
@@ -277,6 +417,13 @@ public:
         return started;
     }
 
+    /// Waits until the server has read the header of `count` requests. A request without a body has then
+    /// found its place in the queue, or been refused, before the server reads the next header.
+    void Screened(size_t count) {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, 20s, [&] { return screened >= count; });
+    }
+
     std::counting_semaphore<> permits{0};
     Services::HttpServer server;
 
@@ -284,6 +431,7 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<std::string> started;
+    size_t screened = 0;
 };
 
 /// Long enough for a request to have arrived and found its place, on a loaded machine.
@@ -292,20 +440,16 @@ constexpr auto Settle = 300ms;
 TEST(HttpServerTest, HashesTakeTurnsBetweenAddressesAndNothingElseWaitsForThem) {
     HashingServer hashing;
     std::vector<std::future<Exchange>> attacker;
-    for (const char* name : {"a1", "a2"}) {
+    // Both hashing threads take the first two, two more wait, and beyond that the address has had its share.
+    for (const char* name : {"a1", "a2", "a3", "a4"}) {
         attacker.push_back(hashing.Ask(Attacker, fmt::format("/hash?{}", name)));
-        hashing.Started(attacker.size());
-    }
-    // Both hashing threads are busy; two more wait, and beyond that the address has had its share.
-    for (const char* name : {"a3", "a4"}) {
-        attacker.push_back(hashing.Ask(Attacker, fmt::format("/hash?{}", name)));
-        std::this_thread::sleep_for(Settle);
+        hashing.Screened(attacker.size());
     }
     const Exchange beyond = hashing.Ask(Attacker, "/hash?a5").get();
     EXPECT_EQ(beyond.status, 503);
-    EXPECT_THAT(beyond.head, HasSubstr("Retry-After: 5"));
+    EXPECT_THAT(beyond.head, HasSubstr("Retry-After: "));
     std::future<Exchange> other = hashing.Ask("127.0.0.1", "/hash?b1");
-    std::this_thread::sleep_for(Settle);
+    hashing.Screened(6);
     EXPECT_EQ(hashing.Ask("127.0.0.1", "/clock").get().status, 200) << "waited for a hash";
     EXPECT_EQ(hashing.Ask(Attacker, "/clock").get().status, 200);
     for (size_t count = 3; count <= 5; ++count) {
@@ -320,6 +464,49 @@ TEST(HttpServerTest, HashesTakeTurnsBetweenAddressesAndNothingElseWaitsForThem) 
         EXPECT_EQ(answer.get().status, 200);
 }
 
+int RetryAfter(const Exchange& exchange) {
+    const size_t field = exchange.head.find("Retry-After: ");
+    return field == std::string::npos ? 0 : std::stoi(exchange.head.substr(field + 13));
+}
+
+TEST(HttpServerTest, WhenTheHashQueueIsFullTheAddressWithTheMostWaitingGivesWay) {
+    HashingServer hashing;
+    // The hashes take a second at least, and the server expects those to come to take as long.
+    constexpr auto HashTime = 1s;
+    std::vector<std::future<Exchange>> first;
+    for (const char* name : {"t1", "t2"})
+        first.push_back(hashing.Ask(Attacker, fmt::format("/hash?{}", name)));
+    hashing.Started(2);
+    std::this_thread::sleep_for(HashTime);
+    hashing.permits.release(2);
+    for (auto& answer : first)
+        EXPECT_EQ(answer.get().status, 200);
+    // Two hashes run and the 64 that may wait do, four from each of 16 addresses and two from another.
+    constexpr int Addresses = 17;
+    std::vector<std::future<Exchange>> attacker;
+    for (int address = 1; address <= Addresses; ++address)
+        for (int index = 0; index < (address < Addresses ? 4 : 2); ++index)
+            attacker.push_back(hashing.Ask(fmt::format("127.0.1.{}", address), "/hash?attack"));
+    hashing.Screened(2 + attacker.size());
+    std::future<Exchange> honest = hashing.Ask("127.0.0.1", "/hash?honest");
+    hashing.Screened(3 + attacker.size());
+    hashing.permits.release(100);
+    EXPECT_EQ(honest.get().status, 200);
+    std::vector<Exchange> refused;
+    for (auto& answer : attacker) {
+        Exchange exchange = answer.get();
+        if (exchange.status != 200)
+            refused.push_back(std::move(exchange));
+    }
+    ASSERT_EQ(refused.size(), 1U) << "one that waited gave way";
+    EXPECT_EQ(refused[0].status, 503);
+    // Behind some 60 others on two threads.
+    EXPECT_GE(RetryAfter(refused[0]), 10) << refused[0].head;
+    const std::vector<std::string> started = hashing.Started(2 + attacker.size());
+    const auto turn = std::ranges::find(started, "/hash?honest") - started.begin();
+    EXPECT_LE(turn, 2 + 2 + Addresses) << "after one hash of each address at most";
+}
+
 TEST(HttpServerTest, AHashWhoseClientHasGoneIsDroppedBeforeItStarts) {
     HashingServer hashing;
     std::vector<std::future<Exchange>> holders;
@@ -327,7 +514,18 @@ TEST(HttpServerTest, AHashWhoseClientHasGoneIsDroppedBeforeItStarts) {
         holders.push_back(hashing.Ask("127.0.0.1", fmt::format("/hash?{}", name)));
         hashing.Started(holders.size());
     }
-    AbandonLogins(hashing.server.Port(), GetRequest("/hash?gone"), 3, Attacker);
+    AbandonLogins(hashing.server.Port(), GetRequest("/hash?gone"), 2, Attacker);
+    {
+        // One sends a byte more while it waits, and then goes.
+        const int socket = OpenSocketFrom(Attacker);
+        ASSERT_TRUE(ConnectSocket(socket, hashing.server.Port()));
+        const std::string request = GetRequest("/hash?gone");
+        send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        hashing.Screened(5);
+        send(socket, "x", 1, MSG_NOSIGNAL);
+        close(socket);
+    }
+    // The server also sees that their clients have gone.
     std::this_thread::sleep_for(Settle);
     hashing.permits.release(5);
     for (auto& answer : holders)
@@ -339,7 +537,8 @@ TEST(HttpServerTest, AHashWhoseClientHasGoneIsDroppedBeforeItStarts) {
 }
 
 /// One address holds no more than its share of the connections, however many it opens, and the others
-/// still connect; a connection let go is given back to its address.
+/// still connect; a connection let go is given back to its address. A server that listens on both IPv4 and
+/// IPv6 tells the IPv4 clients apart as well.
 TEST(HttpServerTest, AnAddressHasAShareOfTheConnections) {
     constexpr size_t Share = 4;
     const Services::Http::Handler answerEach{
@@ -348,22 +547,39 @@ TEST(HttpServerTest, AnAddressHasAShareOfTheConnections) {
             [](const Services::Http::Request& request) {
                 return Services::Http::Response(Services::Http::Status::ok, request.version());
             }};
-    const Services::HttpServer server("127.0.0.1", 0, answerEach, Services::HttpServer::LeastBytesPerSecond,
-                                      Share);
-    const auto ask = [&](const char* from) {
-        return Ask(OpenSocketFrom(from), server.Port(), GetRequest("/clock"), 10s);
-    };
-    {
-        const Attack held(Attack::Kind::Trickle, server.Port(), Share, false, "", {.from = Attacker});
+    for (const char* host : {"127.0.0.1", "::"}) {
+        SCOPED_TRACE(host);
+        const Services::HttpServer server(host, 0, answerEach, Services::HttpServer::LeastBytesPerSecond,
+                                          Share);
+        const auto ask = [&](const char* from) {
+            return Ask(OpenSocketFrom(from), server.Port(), GetRequest("/clock"), 10s);
+        };
+        {
+            const Attack held(Attack::Kind::Trickle, server.Port(), Share, false, "", {.from = Attacker});
+            std::this_thread::sleep_for(Settle);
+            const Exchange beyond = ask(Attacker);
+            EXPECT_EQ(beyond.status, 503);
+            EXPECT_THAT(beyond.head, testing::HasSubstr("Retry-After: 5"));
+            EXPECT_LT(beyond.took, 1s);
+            EXPECT_EQ(ask("127.0.0.1").status, 200);
+        }
         std::this_thread::sleep_for(Settle);
-        const Exchange beyond = ask(Attacker);
-        EXPECT_EQ(beyond.status, 503);
-        EXPECT_THAT(beyond.head, testing::HasSubstr("Retry-After: 5"));
-        EXPECT_LT(beyond.took, 1s);
-        EXPECT_EQ(ask("127.0.0.1").status, 200);
+        EXPECT_EQ(ask(Attacker).status, 200);
     }
-    std::this_thread::sleep_for(Settle);
-    EXPECT_EQ(ask(Attacker).status, 200);
+}
+
+TEST(HttpServerTest, AClientOfIPv6IsItsWholeNetworkOf64) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"127.0.0.2", "127.0.0.2"},
+        {"::ffff:127.0.0.2", "127.0.0.2"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::"},
+        {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::"},
+        {"::1", "::"},
+    };
+    for (const auto& [address, client] : cases)
+        EXPECT_EQ(Services::HttpServer::ClientOf(boost::asio::ip::make_address(address)).to_string(), client)
+            << address;
 }
 
 /// A connection to the server with what it has read so far.
@@ -426,13 +642,29 @@ TEST_F(AttacksTest, TheStoreLooksAtTheSignBeforeTheBodyWhichMustKeepMoving) {
         EXPECT_THAT(refused.head, HasSubstr("Allow: GET, HEAD, PUT")) << method;
     }
     {
-        // A body that stops is cut off long before its time at the least pace, 21 s for this one.
+        // A body that stops after a quarter, well ahead of the least pace, is cut off once it has stalled.
         constexpr size_t Stated = 1 << 20;
         Talk talk(Port());
         const auto start = Clock::now();
         talk.Say(header(sign, Stated) + std::string(Stated / 4, 's'));
         EXPECT_THAT(talk.HearUntil("\r\n\r\n"), testing::StartsWith("HTTP/1.1 408"));
         EXPECT_GT(Clock::now() - start, ServerWriteStall - 1s);
+        EXPECT_LT(Clock::now() - start, CutOffBound);
+    }
+    {
+        // A drip never stalls for that long, and is cut off in the first window that it falls short in.
+        Talk talk(Port());
+        const timeval second{.tv_sec = 1, .tv_usec = 0};
+        setsockopt(talk.socket, SOL_SOCKET, SO_RCVTIMEO, &second, sizeof second);
+        const auto start = Clock::now();
+        talk.Say(header(sign, SmallSaveBytes));
+        std::string heard;
+        for (int drop = 0; drop < 10 && heard.empty(); ++drop) {
+            talk.Say("s");
+            heard = talk.HearUntil("\r\n\r\n");
+        }
+        EXPECT_THAT(heard, testing::StartsWith("HTTP/1.1 408"));
+        EXPECT_GT(Clock::now() - start, Services::HttpServer::PaceWindow - 1s);
         EXPECT_LT(Clock::now() - start, CutOffBound);
     }
 }
@@ -482,7 +714,7 @@ TEST_F(AttacksTest, AReplyThatIsReadSlowlyButSteadilyArrivesWhole) {
     constexpr size_t SaveBytes = 1 << 20;
     constexpr auto Pause = 30ms;
     // Each read takes a window at most, so that this reads for longer in all than the server waits for a
-    // client that takes nothing, and still faster than the least pace of 64 KB a second.
+    // client that takes nothing, and still faster than the least pace.
     static_assert(SaveBytes / SlowWindow * Pause > ServerWriteStall + 2s);
     static_assert(SlowWindow * 1s / Pause > Services::HttpServer::LeastBytesPerSecond);
     const SlowRead read = ReadSlowly(Port(), Download(SaveBytes), Pause);
@@ -495,11 +727,11 @@ TEST(HttpServerTest, AReplyReadSteadilyButSlowerThanTheLeastPaceIsCutOffOnTime) 
     constexpr size_t ReplyBytes = 16 << 20;
     constexpr double LeastPace = 4 << 20;
     // Windows large enough that the server sees progress long before it would wait in vain, at a pace that
-    // would take half a minute for the whole.
+    // would take half a minute for the whole; it falls short in the first window of the least pace.
     constexpr int Window = 64 << 10;
     constexpr auto Pause = 100ms;
     static_assert(Window * 1s / Pause < LeastPace / 4);
-    const auto deadline = ServerWriteStall + 4s;
+    const auto deadline = Services::HttpServer::PaceWindow;
     const Services::HttpServer server(
         "127.0.0.1", 0,
         {.screen = [](const Services::Http::Header&) { return Services::Http::Screening(); },
@@ -517,14 +749,29 @@ TEST(HttpServerTest, AReplyReadSteadilyButSlowerThanTheLeastPaceIsCutOffOnTime) 
     EXPECT_LT(read.took, deadline + CutOffBound - ServerWriteStall);
 }
 
-TEST_F(AttacksTest, ALargeSaveReadAtHalfAgainTheLeastPaceArrivesWhole) {
-    constexpr double Pace = 96 << 10;
+TEST_F(AttacksTest, ALargeSaveCrossesASlowLineEitherWay) {
+    // As a phone on a poor line may send and read; the largest save at this pace takes nine minutes.
+    constexpr double Pace = 16 << 10;
+    static_assert(Pace > Services::HttpServer::LeastBytesPerSecond);
     // Long enough that the system's queue, up to a few megabytes, cannot drain by half without the client
-    // taking part of it; the rest is read at once, to keep the test short.
-    constexpr size_t PacedBytes = 1 << 20;
+    // taking part of it; the rest goes at once, to keep the test short.
+    constexpr size_t PacedBytes = 176 << 10;
     static_assert(PacedBytes / Pace * 1s > ServerWriteStall * 2);
     const std::string download = Download(MaxSaveBytes);
+    {
+        const std::string upload = fmt::format(
+            "PUT /saves/hero HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\nContent-Length: {}\r\n\r\n",
+            Call(API::PutCloudSaveRequest{"phone", "hero"}).sign, MaxSaveBytes);
+        const int socket = OpenSocket();
+        ASSERT_TRUE(ConnectSocket(socket, Port()));
+        EXPECT_TRUE(SendAtPace(socket, upload, MaxSaveBytes, Pace, PacedBytes));
+        EXPECT_THAT(ReadAtPace(socket, Pace, 0), testing::StartsWith("HTTP/1.1 200"));
+    }
+    // A phone's line carries small segments, and its system tells the server of each that it has read. The
+    // loopback's segments are of 64 KB, which would show as progress only every few seconds at this pace.
     const int socket = OpenSocket();
+    constexpr int Window = 16 << 10;
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &Window, sizeof Window);
     ASSERT_TRUE(ConnectSocket(socket, Port()));
     send(socket, download.data(), download.size(), MSG_NOSIGNAL);
     const std::string reply = ReadAtPace(socket, Pace, PacedBytes);
@@ -532,40 +779,20 @@ TEST_F(AttacksTest, ALargeSaveReadAtHalfAgainTheLeastPaceArrivesWhole) {
     EXPECT_EQ(BodyBytes(reply), MaxSaveBytes);
 }
 
-/// Lowers the limit on open files to a few more than are open now, for as long as it lives.
-class FileLimit {
-public:
-    explicit FileLimit(int spare) {
-        getrlimit(RLIMIT_NOFILE, &original);
-        const auto open = std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
-        rlimit lowered = original;
-        lowered.rlim_cur = static_cast<rlim_t>(open + spare);
-        setrlimit(RLIMIT_NOFILE, &lowered);
-    }
-    ~FileLimit() { setrlimit(RLIMIT_NOFILE, &original); }
-    FileLimit(const FileLimit&) = delete;
-    FileLimit& operator=(const FileLimit&) = delete;
-
-private:
-    rlimit original{};
-};
-
 TEST_F(AttacksTest, AtTheOpenFileLimitConnectionsWaitTheirTurn) {
     constexpr int Spare = 8;
     // More than the server can take, which say nothing until they are cut off.
-    std::vector<int> idle(Spare + 2);
-    std::ranges::generate(idle, OpenSocket);
-    const int ordinary = OpenSocket();
+    const OpenSockets idle(Spare + 2, OpenSocket);
     Exchange answer;
     {
+        // A few more than are open now.
         const FileLimit limit(Spare);
-        for (const int socket : idle)
+        ASSERT_TRUE(limit.isLowered);
+        for (const int socket : idle.handles)
             ASSERT_TRUE(ConnectSocket(socket, Port()));
         // It waits in the system's queue behind those that the server could not take yet.
-        answer = Ask(ordinary, Port(), GetRequest("/getSysTime.do"), 20s);
+        answer = Ask(Port(), GetRequest("/getSysTime.do"), 20s);
     }
-    for (const int socket : idle)
-        close(socket);
     EXPECT_EQ(answer.status, 200);
     EXPECT_GT(answer.took, 3s) << "the server had files to spare";
     EXPECT_EQ(Ask(Port(), GetRequest("/getSysTime.do"), 10s).status, 200);

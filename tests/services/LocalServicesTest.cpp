@@ -714,32 +714,29 @@ TEST_F(LocalServicesTest, ARequestThatComesAtTheLimitOnOpenFilesIsAnswered) {
     constexpr rlim_t FilesLeft = 100;
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(Port()))};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::vector<int> sockets(IdleBefore + 1 + IdleAfter);
-    for (int& socket : sockets)
-        socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int asking = sockets[IdleBefore];
+    const OpenSockets sockets(IdleBefore + 1 + IdleAfter, [] { return ::socket(AF_INET, SOCK_STREAM, 0); });
+    const int asking = sockets.handles[IdleBefore];
     const timeval patience{.tv_sec = 60};
     setsockopt(asking, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     const std::string body = ToJson(API::RegisterRequest{"limited", "secret", "phone"});
     const std::string request = fmt::format(
         "POST /register HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
 
-    const FileLimit limit(FilesLeft);
-    ASSERT_TRUE(limit.isLowered);
-    // Those beyond what the server can take wait in the system's queue.
-    for (const int socket : sockets) {
-        ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        if (socket == asking) {
-            ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), request.size());
-        }
-    }
     std::string answer;
-    char buffer[4096];
-    for (ssize_t got = 0; (got = recv(asking, buffer, sizeof buffer, 0)) > 0;)
-        answer.append(buffer, static_cast<size_t>(got));
-    limit.Restore();
-    for (const int socket : sockets)
-        close(socket);
+    {
+        const FileLimit limit(FilesLeft);
+        ASSERT_TRUE(limit.isLowered);
+        // Those beyond what the server can take wait in the system's queue.
+        for (const int socket : sockets.handles) {
+            ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            if (socket == asking) {
+                ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), request.size());
+            }
+        }
+        char buffer[4096];
+        for (ssize_t got = 0; (got = recv(asking, buffer, sizeof buffer, 0)) > 0;)
+            answer.append(buffer, static_cast<size_t>(got));
+    }
 
     EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
     EXPECT_THAT(answer, HasSubstr(R"({"code":1000,"message":""})"));

@@ -3,9 +3,13 @@
 #include "core/Archive.h"
 #include "playtest/ManualClock.h"
 #include "services/LocalServices.h"
+#include "support/FileLimit.h"
 #include "support/TestMachine.h"
 
 #include <httplib.h>
+#include <unistd.h>
+
+#include <vector>
 
 /// The local services on a folder and a clock of their own, and a client that speaks real HTTP to them.
 class TestServices {
@@ -59,4 +63,21 @@ public:
 
 private:
     std::optional<LocalServices> running;
+};
+
+/// Sockets that are closed when it goes, whatever happens.
+struct OpenSockets {
+    explicit OpenSockets(size_t count, int (*open)()) : handles(count) {
+        for (int& handle : handles)
+            handle = open();
+    }
+    ~OpenSockets() {
+        for (const int handle : handles)
+            if (handle >= 0)
+                close(handle);
+    }
+    OpenSockets(const OpenSockets&) = delete;
+    OpenSockets& operator=(const OpenSockets&) = delete;
+
+    std::vector<int> handles;
 };

@@ -31,6 +31,10 @@ sockaddr_in Loopback(int port) {
 
 } // namespace
 
+std::string AttackerAddress(int index) {
+    return fmt::format("127.0.{}.{}", 2 + index / 256, index % 256);
+}
+
 int OpenSocket() {
     const int handle = ::socket(AF_INET, SOCK_STREAM, 0);
     if (handle < 0)
@@ -299,6 +303,31 @@ int64_t MemoryBytes() {
         if (line.starts_with("VmRSS:"))
             return std::stoll(line.substr(6)) * 1024;
     return 0;
+}
+
+bool SendAtPace(int socket, const std::string& header, size_t bodyBytes, double bytesPerSecond,
+                size_t pacedBytes) {
+    const timeval wait{.tv_sec = 20, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    if (send(socket, header.data(), header.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(header.size()))
+        return false;
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t sent = 0; sent < bodyBytes;) {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const size_t due = sent < pacedBytes
+                               ? std::min(pacedBytes, static_cast<size_t>(seconds * bytesPerSecond))
+                               : bodyBytes;
+        if (due == sent) {
+            std::this_thread::sleep_for(10ms);
+            continue;
+        }
+        const std::string piece(due - sent, 's');
+        if (send(socket, piece.data(), piece.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(piece.size()))
+            return false;
+        sent = due;
+    }
+    return true;
 }
 
 std::string ReadAtPace(int socket, double bytesPerSecond, size_t pacedBytes) {

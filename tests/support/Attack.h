@@ -109,9 +109,16 @@ Exchange Ask(int port, const std::string& request, std::chrono::milliseconds lim
 /// The same on `socket`, which it connects, and closes.
 Exchange Ask(int socket, int port, const std::string& request, std::chrono::milliseconds limit);
 
+/// Sends `header` and then a body of `bodyBytes`, the first `pacedBytes` of it at `bytesPerSecond` and the
+/// rest at once, on the connected `socket`; false when the server stops taking it.
+bool SendAtPace(int socket, const std::string& header, size_t bodyBytes, double bytesPerSecond,
+                size_t pacedBytes = SIZE_MAX);
 /// Reads a reply on the connected `socket` to its end: its first `pacedBytes` at `bytesPerSecond`, and the
 /// rest as fast as it comes. Closes the socket.
 std::string ReadAtPace(int socket, double bytesPerSecond, size_t pacedBytes = SIZE_MAX);
+
+/// The loopback address of the `index`th of many attackers, from 1: 127.0.2.1 and on.
+std::string AttackerAddress(int index);
 
 /// A socket that is not connected yet; throws when there is none.
 int OpenSocket();

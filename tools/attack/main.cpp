@@ -4,7 +4,8 @@
 //
 // attack-services [--seconds N]     how long ordinary requests go on beside each attack; 10 by default
 //
-// Ordinary requests come from 127.0.0.1; the attacks that stand for one client come from 127.0.0.2.
+// Ordinary requests come from 127.0.0.1; the attacks that stand for one client come from 127.0.0.2, and those
+// that stand for many from 127.0.2.1 and on.
 
 #include "core/API.h"
 #include "core/Archive.h"
@@ -12,15 +13,17 @@
 #include "support/Attack.h"
 #include "support/TempDir.h"
 
+#include <SQLiteCpp/Database.h>
 #include <fmt/core.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -41,14 +44,22 @@ constexpr auto CutOffLimit = 30s;
 constexpr auto SlowCutOffLimit = 150s;
 /// The address that stands for an attacker; the ordinary requests come from 127.0.0.1.
 constexpr const char* Attacker = "127.0.0.2";
-/// Just above the least pace of the server, 64 KB a second.
+/// Another honest player's.
+constexpr const char* SecondPhone = "127.0.0.3";
+/// Well above the least pace of the server, as a client on a fair line may send and read.
 constexpr double SlowPace = 80 << 10;
-/// Half again the least pace, as a player on a poor line may read.
-constexpr double ReaderPace = 96 << 10;
+/// As a phone on a poor line may send and read.
+constexpr double ReaderPace = 48 << 10;
+/// A byte every 4.5 s, which never stalls for 5 s.
+constexpr double DripPace = 1 / 4.5;
+/// Players on the boards, a tenth of them new this week, and the honest player stands last of them all, so
+/// that their board counts everybody.
+constexpr int Players = 100'000;
 /// Ordinary saves: an upload and a download each second, and this many of each at once every fifth.
 constexpr int SavesAtOnce = 10;
 constexpr int LoginsAbandoned = 400;
 constexpr int LoginsWaiting = 200;
+constexpr int IdleHalfHeaders = 230;
 
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
@@ -58,9 +69,10 @@ double Megabytes(int64_t bytes) {
     return static_cast<double>(bytes) / (1 << 20);
 }
 
-/// What goes on beside an attack: a clock, a login and a board one after another, or uploads and downloads
-/// of a small save.
-enum class Ordinary { Requests, Saves };
+/// What goes on beside an attack: a clock, a login and a board one after another; uploads and downloads of a
+/// small save; or an honest player's clock, login, board of everybody, upload and download of a small save,
+/// one after another.
+enum class Ordinary { Requests, Saves, Player };
 
 /// One kind of misbehaving connection of an attack.
 struct Part {
@@ -71,6 +83,36 @@ struct Part {
     Attack::Manner manner;
 };
 
+/// The same connections from each of `addresses` attackers.
+std::vector<Part> FromAddresses(int addresses, const Part& part) {
+    std::vector<Part> parts(static_cast<size_t>(addresses), part);
+    for (int index = 0; index < addresses; ++index)
+        parts[static_cast<size_t>(index)].manner.from = AttackerAddress(index + 1);
+    return parts;
+}
+
+/// The answers to one kind of ordinary request.
+struct Answers {
+    std::vector<Clock::duration> took;
+    int failed = 0;
+    std::map<int, int> statuses;
+
+    std::string Tell(std::string_view name) const {
+        if (took.empty())
+            return "";
+        std::vector<Clock::duration> sorted = took;
+        std::ranges::sort(sorted);
+        std::string told = fmt::format("{} {:.1f} ms median, {:.1f} ms slowest", name,
+                                       Milliseconds(sorted[sorted.size() / 2]), Milliseconds(sorted.back()));
+        if (failed > 0) {
+            told += fmt::format(" ({} of {} failed:", failed, took.size());
+            for (const auto& [status, count] : statuses)
+                told += fmt::format(" {} × {}", count, status);
+            told += ")";
+        }
+        return told;
+    }
+};
 class Bench {
 public:
     explicit Bench(Clock::duration beside)
@@ -85,33 +127,45 @@ public:
             Call(API::PutCloudSaveRequest{"phone", "hero"}).sign, SaveBytes, std::string(SaveBytes, 's'));
         if (Ask(port, upload, 30'000ms).status != 200)
             throw std::runtime_error("cannot upload the save");
-        download = fmt::format("GET /saves/hero HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\n\r\n",
-                               Call(API::GetCloudSaveRequest{"phone", "hero", "player"}).sign);
-        slowUpload = fmt::format("PUT /saves/villain HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\n"
-                                 "Content-Length: {}\r\n\r\n",
-                                 Call(API::PutCloudSaveRequest{"phone", "villain"}).sign, SaveBytes);
         unsignedUpload = fmt::format(
             "PUT /saves/hero HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", SaveBytes);
         // A second player, whose small save goes up and down beside the attacks.
         Call(API::RegisterRequest{"neighbour", "secret", "tablet"});
         Call(API::LoginRequest{"neighbour", "secret", "tablet"});
         Call(API::BindUidRequest{"neighbour", "mine", "tablet"});
-        smallUpload = fmt::format("PUT /saves/mine HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\n"
-                                  "Content-Length: {}\r\n\r\n{}",
-                                  Call(API::PutCloudSaveRequest{"tablet", "mine"}).sign, SmallSaveBytes,
-                                  std::string(SmallSaveBytes, 'm'));
-        if (Ask(port, smallUpload, 30'000ms).status != 200)
+        if (Ask(port, SmallUpload(), 30'000ms).status != 200)
             throw std::runtime_error("cannot upload the small save");
-        smallDownload =
-            fmt::format("GET /saves/mine HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\n\r\n",
-                        Call(API::GetCloudSaveRequest{"tablet", "mine", "neighbour"}).sign);
+        // Many players share a progress, as they do in a real game; the honest player is below every other.
+        SQLite::Database writer(folder.path + "/services.db", SQLite::OPEN_READWRITE);
+        writer.exec(fmt::format(
+            "with recursive n(i) as (select 1 union all select i + 1 from n where i < {}) "
+            "insert into standing select 'uid' || i, 'name' || i, 101, abs(random()) % 50, "
+            "1 + abs(random()) % 26, 1 + abs(random()) % 500, '1', case when i % 10 = 0 then unixepoch() "
+            "else 0 "
+            "end from n; insert into standing values ('hero', 'last', 101, 0, 1, 1, '1', unixepoch())",
+            Players - 1));
     }
 
-    std::string Download() const { return download; }
-    std::string SlowUpload() const { return slowUpload; }
+    // A sign lasts ten minutes, and the whole bench takes longer, so each attack signs afresh.
+    std::string Download() const {
+        return fmt::format("GET /saves/hero HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\n\r\n",
+                           Call(API::GetCloudSaveRequest{"phone", "hero", "player"}).sign);
+    }
+    /// The header of an upload of the largest save.
+    std::string LargeUpload(const std::string& uid) const {
+        return fmt::format("PUT /saves/{} HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\n"
+                           "Content-Length: {}\r\n\r\n",
+                           uid, Call(API::PutCloudSaveRequest{"phone", uid}).sign, SaveBytes);
+    }
+    std::string SlowUpload() const { return LargeUpload("villain"); }
     std::string UnsignedUpload() const { return unsignedUpload; }
     static std::string LoginRequest() {
         return PostRequest(API::LoginRequest::Path, ToJson(API::LoginRequest{"player", "secret", "phone"}));
+    }
+    /// Board 2 asked for by the player who stands last of everybody.
+    static std::string CostlyBoard() {
+        return PostRequest(API::RequestRankList::Path,
+                           ToJson(API::RequestRankList{.uid = "hero", .deviceID = "phone", .rankType = 2}));
     }
 
     /// Logins whose clients close at once.
@@ -127,11 +181,12 @@ public:
 
     void Run(std::string_view title, const std::vector<Part>& parts, Ordinary ordinary,
              const std::function<void()>& first = {}) {
+        SignSmallSave();
         const int64_t before = MemoryBytes();
         int64_t most = before;
-        std::array<Clock::duration, 3> slowest{};
-        int answered = 0;
-        int failed = 0;
+        int64_t during = before;
+        const std::vector<std::string> names = NamesOf(ordinary);
+        std::vector<Answers> answers(names.size());
         bool isCutOff = true;
         Clock::duration longestToCutOff{};
         {
@@ -142,20 +197,23 @@ public:
             if (first)
                 first();
             const auto tell = [&](size_t index, const Exchange& exchange, size_t bodyBytes) {
-                slowest[index] = std::max(slowest[index], exchange.took);
+                answers[index].took.push_back(exchange.took);
                 const bool isWhole =
                     exchange.status == 200 && (bodyBytes == 0 || exchange.body.size() == bodyBytes);
-                ++(isWhole ? answered : failed);
+                if (!isWhole) {
+                    ++answers[index].failed;
+                    ++answers[index].statuses[exchange.status];
+                }
                 most = std::max(most, MemoryBytes());
             };
             for (int second = 0; second == 0 || second < beside / 1s; ++second) {
                 const auto next = Clock::now() + 1s;
-                if (ordinary == Ordinary::Requests) {
+                if (ordinary != Ordinary::Saves) {
                     // As many as fit in the second, one after another.
+                    const std::vector<std::pair<std::string, size_t>> requests = OrdinaryRequests(ordinary);
                     do {
-                        const std::vector<std::string> requests = OrdinaryRequests();
                         for (size_t index = 0; index < requests.size(); ++index)
-                            tell(index, Ask(port, requests[index], 60'000ms), 0);
+                            tell(index, Ask(port, requests[index].first, 60'000ms), requests[index].second);
                     } while (Clock::now() < next);
                     continue;
                 }
@@ -172,8 +230,10 @@ public:
                     tell(1, exchange.get(), SmallSaveBytes);
                 std::this_thread::sleep_until(next);
             }
+            during = MemoryBytes();
+            for (const auto& attack : attacks)
+                attack->StopRenewing();
             for (size_t index = 0; index < attacks.size(); ++index) {
-                attacks[index]->StopRenewing();
                 const bool isSlow = parts[index].kind == Attack::Kind::SlowUpload ||
                                     parts[index].kind == Attack::Kind::SlowDownload;
                 isCutOff =
@@ -182,41 +242,67 @@ public:
             }
             most = std::max(most, MemoryBytes());
         }
-        const std::string answers =
-            ordinary == Ordinary::Requests
-                ? fmt::format("clock {:.0f} ms, login {:.0f} ms, board {:.0f} ms", Milliseconds(slowest[0]),
-                              Milliseconds(slowest[1]), Milliseconds(slowest[2]))
-                : fmt::format("upload {:.0f} ms, download {:.0f} ms of a {} KB save",
-                              Milliseconds(slowest[0]), Milliseconds(slowest[1]), SmallSaveBytes >> 10);
-        fmt::print("{}:\n  slowest of {} ordinary answers: {}{}\n"
+        std::string told;
+        int answered = 0;
+        for (size_t index = 0; index < names.size(); ++index) {
+            told += (index == 0 ? "" : "; ") + answers[index].Tell(names[index]);
+            answered += static_cast<int>(answers[index].took.size());
+        }
+        fmt::print("{}:\n  {} ordinary answers: {}\n"
                    "  each attacking connection cut off within {:.1f} s of its start{}\n"
-                   "  memory {:.0f} MB before, {:.0f} MB at most, {:.0f} MB after\n",
-                   title, answered, answers, failed > 0 ? fmt::format(", {} failed", failed) : "",
-                   Milliseconds(longestToCutOff) / 1000, isCutOff ? "" : ", but some never were",
-                   Megabytes(before), Megabytes(most), Megabytes(MemoryBytes()));
+                   "  memory {:.0f} MB before, {:.0f} MB during, {:.0f} MB at most, {:.0f} MB after\n",
+                   title, answered, told, Milliseconds(longestToCutOff) / 1000,
+                   isCutOff ? "" : ", but some never were", Megabytes(before), Megabytes(during),
+                   Megabytes(most), Megabytes(MemoryBytes()));
         std::fflush(stdout);
     }
 
-    /// Reads the large save at `pace` from a client with the system's usual buffers.
-    void ReadAtPace(std::string_view title, double pace) const {
-        const int socket = OpenSocket();
-        const auto start = Clock::now();
-        std::string reply;
-        if (ConnectSocket(socket, port) && send(socket, download.data(), download.size(), MSG_NOSIGNAL) ==
-                                               static_cast<ssize_t>(download.size()))
-            reply = ::ReadAtPace(socket, pace);
-        else
-            close(socket);
-        const size_t header = reply.find("\r\n\r\n");
-        const size_t body = header == std::string::npos ? 0 : reply.size() - header - 4;
-        fmt::print("{}:\n  {} of {} KB in {:.1f} s{}\n", title,
-                   reply.starts_with("HTTP/1.1 200") ? "200" : "no answer", body >> 10,
-                   std::chrono::duration<double>(Clock::now() - start).count(),
-                   body == SaveBytes ? ", whole" : ", cut off");
+    /// Uploads and downloads the large save at once, each at `pace`, from clients with the system's usual
+    /// buffers on two addresses, as two phones would: one address's share holds one of them at a time.
+    void CrossAtPace(std::string_view title, double pace) const {
+        const auto cross = [this, pace](bool isUpload) {
+            const std::string request = isUpload ? LargeUpload("hero") : Download();
+            const int socket = isUpload ? OpenSocketFrom(SecondPhone) : OpenSocket();
+            const auto start = Clock::now();
+            std::string reply;
+            const bool isSent = ConnectSocket(socket, port) &&
+                                (isUpload ? SendAtPace(socket, request, SaveBytes, pace)
+                                          : send(socket, request.data(), request.size(), MSG_NOSIGNAL) ==
+                                                static_cast<ssize_t>(request.size()));
+            if (isSent)
+                reply = ReadAtPace(socket, isUpload ? 0 : pace, isUpload ? 0 : SIZE_MAX);
+            else
+                close(socket);
+            const size_t header = reply.find("\r\n\r\n");
+            const size_t body = header == std::string::npos ? 0 : reply.size() - header - 4;
+            return fmt::format("{} {}, {:.1f} s{}", isUpload ? "upload" : "download",
+                               reply.starts_with("HTTP/1.1 ") ? reply.substr(9, 3) : "no answer",
+                               std::chrono::duration<double>(Clock::now() - start).count(),
+                               isUpload || body == SaveBytes ? ""
+                                                             : fmt::format(", cut off at {} KB", body >> 10));
+        };
+        auto upload = std::async(std::launch::async, cross, true);
+        const std::string download = cross(false);
+        fmt::print("{}:\n  {}; {}\n", title, upload.get(), download);
         std::fflush(stdout);
     }
 
 private:
+    std::string SmallUpload() const {
+        return fmt::format("PUT /saves/mine HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\n"
+                           "Content-Length: {}\r\n\r\n{}",
+                           Call(API::PutCloudSaveRequest{"tablet", "mine"}).sign, SmallSaveBytes,
+                           std::string(SmallSaveBytes, 'm'));
+    }
+
+    /// The small save's upload and download, signed afresh.
+    void SignSmallSave() {
+        smallUpload = SmallUpload();
+        smallDownload =
+            fmt::format("GET /saves/mine HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\n\r\n",
+                        Call(API::GetCloudSaveRequest{"tablet", "mine", "neighbour"}).sign);
+    }
+
     template <class Request>
     typename Request::Reply Call(const Request& request) const {
         const Exchange exchange = Ask(port, PostRequest(Request::Path, ToJson(request)), 30'000ms);
@@ -226,18 +312,32 @@ private:
         return reply;
     }
 
-    /// A clock, a login and a board.
-    static std::vector<std::string> OrdinaryRequests() {
-        return {GetRequest("/getSysTime.do"), LoginRequest(),
-                PostRequest(API::RequestRankList::Path, ToJson(API::RequestRankList{.rankType = 2}))};
+    static std::vector<std::string> NamesOf(Ordinary ordinary) {
+        switch (ordinary) {
+        case Ordinary::Requests: return {"clock", "login", "board"};
+        case Ordinary::Saves: return {"upload", "download"};
+        case Ordinary::Player: return {"clock", "login", "board", "upload", "download"};
+        }
+        return {};
+    }
+
+    /// The requests of `NamesOf(ordinary)`, each with the bytes of the body that its answer must carry.
+    std::vector<std::pair<std::string, size_t>> OrdinaryRequests(Ordinary ordinary) const {
+        if (ordinary == Ordinary::Player)
+            return {{GetRequest("/getSysTime.do"), 0},
+                    {LoginRequest(), 0},
+                    {CostlyBoard(), 0},
+                    {smallUpload, 0},
+                    {smallDownload, SmallSaveBytes}};
+        return {{GetRequest("/getSysTime.do"), 0},
+                {LoginRequest(), 0},
+                {PostRequest(API::RequestRankList::Path, ToJson(API::RequestRankList{.rankType = 2})), 0}};
     }
 
     Clock::duration beside;
     TempDir folder;
     LocalServices services;
     int port;
-    std::string download;
-    std::string slowUpload;
     std::string unsignedUpload;
     std::string smallUpload;
     std::string smallDownload;
@@ -281,8 +381,43 @@ int main(int argc, char** argv) try {
                {Attack::Kind::SlowUpload, 8, true, bench.SlowUpload(), slow},
                {Attack::Kind::SlowDownload, 8, true, bench.Download(), slow}},
               Ordinary::Saves);
-    bench.ReadAtPace(fmt::format("An 8 MB save read at {} KB/s", static_cast<int>(ReaderPace) >> 10),
-                     ReaderPace);
+    bench.CrossAtPace(fmt::format("An 8 MB save uploaded and downloaded at once, each at {} KB/s",
+                                  static_cast<int>(ReaderPace) >> 10),
+                      ReaderPace);
+
+    // Many addresses at once, beside an honest player whose board counts everybody.
+    bench.Run("No attack, beside a player", {}, Ordinary::Player);
+    for (const int addresses : {4, 8, 16, 32})
+        bench.Run(
+            fmt::format("{} addresses, each with one signed upload that states 8 MB and sends a byte every "
+                        "4.5 s, followed by another when cut off",
+                        addresses),
+            FromAddresses(addresses, {Attack::Kind::SlowUpload,
+                                      1,
+                                      true,
+                                      bench.SlowUpload(),
+                                      {.bytesPerSecond = DripPace, .bodyBytes = SaveBytes}}),
+            Ordinary::Player);
+    for (const int addresses : {16, 17, 24})
+        bench.Run(fmt::format("{} addresses × 4 logins that wait, each followed by another when answered",
+                              addresses),
+                  FromAddresses(addresses, {Attack::Kind::Waiting, 4, true, Bench::LoginRequest(), {}}),
+                  Ordinary::Player);
+    for (const int addresses : {1, 8})
+        bench.Run(fmt::format("{} addresses × 500 connections asking for board 2 as the last of {} players, "
+                              "each followed by another when answered",
+                              addresses, Players),
+                  FromAddresses(addresses, {Attack::Kind::Waiting, 500, true, Bench::CostlyBoard(), {}}),
+                  Ordinary::Player);
+    // Both ends of each connection are files of this process, so this many fit in its limit of 20,000.
+    bench.Run(fmt::format("40 addresses × {} idle half headers, each followed by another when cut off",
+                          IdleHalfHeaders),
+              FromAddresses(40, {Attack::Kind::Waiting,
+                                 IdleHalfHeaders,
+                                 true,
+                                 "GET /getSysTime.do HTTP/1.1\r\nHost: 127.0.0.1\r\n",
+                                 {}}),
+              Ordinary::Player);
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
