@@ -419,7 +419,8 @@ private:
     tcp::socket& Socket() { return stream.socket(); }
 
     void OnHeader(const error_code& error) {
-        if (error)
+        // A header that came whole as its time ran out has used up that time all the same.
+        if (error || isTimedOut)
             return ReadFailed(error);
         const Http::Request& request = parser->get();
         isHead = request.method() == http::verb::head;
@@ -497,9 +498,9 @@ private:
         if (!MakeRoom())
             return Refuse(Http::Status::service_unavailable);
         http::async_read_some(stream, buffer, *parser, [self = shared_from_this()](error_code error, size_t) {
-            // An upload that gave way may have read a piece before it was stopped, which it no longer has
-            // room for.
-            if (error || self->isGivingWay)
+            // A read may have ended well just as the upload was stopped, because it gave way or its time ran
+            // out: it is stopped all the same, or it would go on without room or without a deadline.
+            if (error || self->isGivingWay || self->isTimedOut)
                 return self->ReadFailed(error);
             const std::string& body = self->parser->get().body();
             // The body grows only into the room made for it, but should it grow beyond, that is counted too.
