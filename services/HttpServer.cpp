@@ -30,10 +30,12 @@
 #include <deque>
 #include <limits>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace Services {
 namespace {
@@ -58,7 +60,8 @@ constexpr Clock::duration TakenCheck = 500ms;
 /// The bytes of bodies, of requests as they arrive or of replies, that all connections together may hold at
 /// once, and what those of one client address may hold: the largest save, counted twice while the store reads
 /// or writes it. So one address cannot keep the others waiting, and four move the largest saves at once. A
-/// connection that would go beyond either is told to come back later.
+/// connection that would go beyond its address's share is told to come back later, and so is one that would
+/// go beyond the budget, unless an address that holds more than its own would gives way to it.
 constexpr uint64_t LargeBytesBudget = 64 << 20;
 constexpr uint64_t LargeBytesPerAddress = 16 << 20;
 /// A body no larger than a header costs what a header does: it fits in the connection's buffer, which the
@@ -145,10 +148,20 @@ public:
         return true;
     }
 
+    /// What `from` holds of `kind`.
+    uint64_t Of(const Address& from, Held kind) const {
+        const std::lock_guard lock(mutex);
+        const auto own = held.find(from);
+        return own == held.end() ? 0 : own->second[static_cast<size_t>(kind)];
+    }
+
+    /// What one address may hold of `kind`.
+    uint64_t PerAddress(Held kind) const { return perAddress[static_cast<size_t>(kind)]; }
+
 private:
     const Amounts perAddress;
     const Amounts total;
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::map<Address, Amounts> held;
     Amounts all{};
 };
@@ -322,6 +335,8 @@ bool IsOutOfResources(const error_code& error) {
            (value == EMFILE || value == ENFILE || value == ENOBUFS || value == ENOMEM);
 }
 
+class Connection;
+
 /// What the connections share with the server.
 struct Shared {
     Shared(Http::Handler handler, double leastBytesPerSecond, size_t connectionsPerAddress)
@@ -364,6 +379,9 @@ struct Shared {
     Http::Handler handler;
     double leastBytesPerSecond;
     Holdings holdings;
+    /// The uploads of each address that hold a part of the body memory while they are still being read,
+    /// oldest first. Only the network thread touches them.
+    std::map<Address, std::vector<std::weak_ptr<Connection>>> uploads;
     asio::io_context io{1};
     /// Their jobs hold connections, which must go before the context that they belong to, and hold shares,
     /// which must go before the holdings.
@@ -401,7 +419,8 @@ private:
     tcp::socket& Socket() { return stream.socket(); }
 
     void OnHeader(const error_code& error) {
-        if (error)
+        // A header that came whole as its time ran out has used up that time all the same.
+        if (error || isTimedOut)
             return ReadFailed(error);
         const Http::Request& request = parser->get();
         isHead = request.method() == http::verb::head;
@@ -479,7 +498,9 @@ private:
         if (!MakeRoom())
             return Refuse(Http::Status::service_unavailable);
         http::async_read_some(stream, buffer, *parser, [self = shared_from_this()](error_code error, size_t) {
-            if (error)
+            // A read may have ended well just as the upload was stopped, because it gave way or its time ran
+            // out: it is stopped all the same, or it would go on without room or without a deadline.
+            if (error || self->isGivingWay || self->isTimedOut)
                 return self->ReadFailed(error);
             const std::string& body = self->parser->get().body();
             // The body grows only into the room made for it, but should it grow beyond, that is counted too.
@@ -502,22 +523,88 @@ private:
             return true;
         const uint64_t room = std::min<uint64_t>(
             stated, std::max<uint64_t>(body.size() + ReadBufferBytes, 2 * uint64_t{body.capacity()}));
-        if (!bytes.Resize(std::max(bytes.Amount(), Budgeted(room))))
+        if (!TakeRoom(std::max(bytes.Amount(), Budgeted(room))))
             return false;
         std::string grown;
         grown.reserve(room);
         grown.append(body);
         body.swap(grown);
         bytes.Count(Budgeted(body.capacity()));
+        if (!isListed && bytes.Amount() > 0) {
+            isListed = true;
+            server.uploads[peer].push_back(weak_from_this());
+        }
         return true;
+    }
+
+    /// Holds `wanted` of the body memory. When all of it is held, an address that holds more than this one's
+    /// would gives way, the one that holds the most first, for as long as one does: its newest upload that
+    /// is still arriving is refused, so that a few addresses cannot keep the memory from all the others.
+    bool TakeRoom(uint64_t wanted) {
+        while (!bytes.Resize(wanted)) {
+            const uint64_t after = server.holdings.Of(peer, Held::BodyBytes) - bytes.Amount() + wanted;
+            // Beyond the address's own share, nobody gives way.
+            if (after > server.holdings.PerAddress(Held::BodyBytes))
+                return false;
+            const std::shared_ptr<Connection> newest = NewestOfFullest(after);
+            if (newest == nullptr)
+                return false;
+            newest->GiveWay();
+        }
+        return true;
+    }
+
+    /// The newest upload still arriving of the address that holds the most body memory, if that is more
+    /// than `held`; it is not this connection's address.
+    std::shared_ptr<Connection> NewestOfFullest(uint64_t held) const {
+        std::shared_ptr<Connection> newest;
+        uint64_t most = held;
+        for (const auto& [address, listed] : server.uploads) {
+            const uint64_t holds = server.holdings.Of(address, Held::BodyBytes);
+            if (address == peer || holds <= most)
+                continue;
+            for (auto upload = listed.rbegin(); upload != listed.rend(); ++upload) {
+                std::shared_ptr<Connection> reading = upload->lock();
+                if (reading != nullptr && reading->bytes.Amount() > 0) {
+                    newest = std::move(reading);
+                    most = holds;
+                    break;
+                }
+            }
+        }
+        return newest;
+    }
+
+    /// Gives back the memory of the body at once; the read that is under way ends, and the client is told
+    /// to come back later.
+    void GiveWay() {
+        isGivingWay = true;
+        Unlist();
+        bytes.Count(0);
+        error_code ignored;
+        Socket().cancel(ignored);
+    }
+
+    /// The upload no longer arrives, or has gone.
+    void Unlist() {
+        if (!isListed)
+            return;
+        isListed = false;
+        const auto listed = server.uploads.find(peer);
+        std::erase_if(listed->second, [this](const std::weak_ptr<Connection>& upload) {
+            return upload.expired() || upload.lock().get() == this;
+        });
+        if (listed->second.empty())
+            server.uploads.erase(listed);
     }
 
     void OnBody() {
         stage = Stage::Serving;
+        Unlist();
         lingerBytes = 0;
         ++armed;
         deadline.cancel();
-        if (!bytes.Resize(bytes.Amount() + servingBytes))
+        if (!TakeRoom(bytes.Amount() + servingBytes))
             return Refuse(Http::Status::service_unavailable);
         if (costsNothing)
             return Write(server.Serve(parser->get()), false);
@@ -567,6 +654,8 @@ private:
     }
 
     void ReadFailed(const error_code& error) {
+        if (isGivingWay)
+            return Refuse(Http::Status::service_unavailable);
         if (isTimedOut)
             return Refuse(Http::Status::request_timeout);
         if (error == http::error::header_limit || error == http::error::buffer_overflow)
@@ -602,6 +691,7 @@ private:
     }
 
     void Write(Http::Response reply, bool shouldLinger) {
+        Unlist();
         if (!Socket().is_open())
             return;
         // The request and its body are done with.
@@ -679,6 +769,7 @@ private:
     }
 
     void Close() {
+        Unlist();
         ++armed;
         deadline.cancel();
         error_code ignored;
@@ -777,6 +868,9 @@ private:
     bool costsNothing = false;
     bool isTimedOut = false;
     bool isLingering = false;
+    /// Whether the upload holds a part of the body memory while it arrives, and so may have to give way.
+    bool isListed = false;
+    bool isGivingWay = false;
     /// Set on the network thread while the request waits for a worker, which reads it.
     std::atomic<bool> isGone = false;
 };

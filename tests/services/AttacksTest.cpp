@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include <mutex>
 #include <semaphore>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -534,6 +536,71 @@ TEST(HttpServerTest, AHashWhoseClientHasGoneIsDroppedBeforeItStarts) {
     std::future<Exchange> last = hashing.Ask(Attacker, "/hash?last");
     EXPECT_EQ(last.get().status, 200);
     EXPECT_THAT(hashing.Started(3), testing::ElementsAre("/hash?b1", "/hash?b2", "/hash?last"));
+}
+
+/// What has arrived on the connected `socket` so far, without waiting.
+std::string HeardSoFar(int socket) {
+    std::string heard;
+    char piece[4096];
+    for (ssize_t received = 1; received > 0;) {
+        received = recv(socket, piece, sizeof piece, MSG_DONTWAIT);
+        if (received > 0)
+            heard.append(piece, static_cast<size_t>(received));
+    }
+    return heard;
+}
+
+TEST_F(AttacksTest, UploadsFromAFewAddressesThatHoldAllTheMemoryGiveWayToAnother) {
+    // Two of the largest saves from each of four addresses hold the whole budget once their room has grown
+    // to what they state, which it does a little past half of each, and they keep it at the least pace.
+    constexpr int Addresses = 4;
+    constexpr int PerAddress = 2;
+    constexpr size_t SentAtOnce = 6 << 20;
+    constexpr size_t Drip = 16 << 10;
+    constexpr auto DripEvery = 500ms;
+    static_assert(Drip * 1s / DripEvery > Services::HttpServer::LeastBytesPerSecond);
+    const std::string upload = fmt::format(
+        "PUT /saves/villain HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        Call(API::PutCloudSaveRequest{"phone", "villain"}).sign, MaxSaveBytes, std::string(SentAtOnce, 'v'));
+    const auto save = SmallSave();
+    OpenSockets held(Addresses * PerAddress, [] { return -1; });
+    std::atomic<size_t> sent = 0;
+    std::jthread drip([&](const std::stop_token& stop) {
+        const std::string piece(Drip, 'v');
+        for (const auto until = Clock::now() + 30s; !stop.stop_requested() && Clock::now() < until;) {
+            for (size_t index = 0; index < sent; ++index)
+                send(held.handles[index], piece.data(), piece.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            std::this_thread::sleep_for(DripEvery);
+        }
+    });
+    for (size_t index = 0; index < held.handles.size(); ++index) {
+        held.handles[index] = OpenSocketFrom(AttackerAddress(1 + static_cast<int>(index) / PerAddress));
+        ASSERT_TRUE(ConnectSocket(held.handles[index], Port()));
+        EXPECT_EQ(send(held.handles[index], upload.data(), upload.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(upload.size()));
+        ++sent;
+        // Each upload has taken its room before the next starts, so that the newer of an address is known.
+        std::this_thread::sleep_for(Settle);
+    }
+    const Exchange honestUpload = Ask(Port(), save.first, 10s);
+    const Exchange honestDownload = Ask(Port(), save.second, 10s);
+    drip.request_stop();
+    drip.join();
+    EXPECT_EQ(honestUpload.status, 200) << honestUpload.head;
+    EXPECT_EQ(honestDownload.status, 200) << honestDownload.head;
+    EXPECT_EQ(honestDownload.body.size(), SmallSaveBytes);
+    std::vector<size_t> refused;
+    for (size_t index = 0; index < held.handles.size(); ++index) {
+        const std::string heard = HeardSoFar(held.handles[index]);
+        if (heard.empty())
+            continue;
+        refused.push_back(index);
+        EXPECT_THAT(heard, testing::StartsWith("HTTP/1.1 503"));
+        EXPECT_THAT(heard, HasSubstr("Retry-After: 5"));
+    }
+    ASSERT_EQ(refused.size(), 1U) << "one upload gave way, and the others still arrive";
+    EXPECT_EQ(refused[0] % PerAddress, PerAddress - 1) << "the newest of its address";
 }
 
 /// One address holds no more than its share of the connections, however many it opens, and the others
