@@ -36,6 +36,9 @@ constexpr auto OrdinaryBound = 1s;
 /// The server's deadlines, 5 s for a header and 5 s without progress for a reply, and room for a loaded
 /// machine.
 constexpr auto CutOffBound = 8s;
+/// Logins that wait are answered, not cut off, once an attack stops renewing them: as many as may wait, each
+/// after the one before on one of the server's two threads for hashes.
+constexpr int LoginsAnsweredInTurn = 64 / 2;
 constexpr auto ServerWriteStall = 5s;
 constexpr int64_t MemoryBound = 100 << 20;
 /// How long ordinary requests go on beside an attack.
@@ -245,6 +248,10 @@ class ManyAddressesTest : public AttacksTest {
 protected:
     /// A player who stands last of many, so that a board asked for by them counts them all.
     static constexpr int Players = 20'000;
+    /// Where the login stands among the honest requests.
+    static constexpr size_t Login = 2;
+    /// Beyond the turns of the addresses on the server's two threads for hashes, for a loaded machine.
+    static constexpr int HashTurnsToSpare = 4;
 
     void SetUp() override {
         AttacksTest::SetUp();
@@ -294,6 +301,8 @@ protected:
                    const Attack::Manner& manner = {}) {
         // A login's hash alone takes long under the sanitizers, and longer under an emulator.
         const std::vector<Clock::duration> alone = SlowestHonest(0s);
+        const bool isLogins = request == LoginRequest();
+        const Clock::duration cutOff = CutOffBound + (isLogins ? LoginsAnsweredInTurn * alone[Login] : 0s);
         for (const int addresses : {1, 4, 24}) {
             SCOPED_TRACE(fmt::format("{} addresses", addresses));
             const int64_t before = MemoryBytes();
@@ -307,13 +316,20 @@ protected:
                 for (const auto& attack : attacks)
                     attack->StopRenewing();
                 for (const auto& attack : attacks) {
-                    EXPECT_TRUE(attack->WaitUntilAllCutOff(CutOffBound)) << attack->Open() << " still open";
-                    EXPECT_LT(attack->LongestToCutOff(), CutOffBound);
+                    EXPECT_TRUE(attack->WaitUntilAllCutOff(cutOff)) << attack->Open() << " still open";
+                    EXPECT_LT(attack->LongestToCutOff(), cutOff);
                 }
             }
             std::string answers;
             for (size_t index = 0; index < honest.size(); ++index) {
-                EXPECT_LT(slowest[index], alone[index] + honest[index].bound) << honest[index].name;
+                // A login waits for a turn of each address whose logins wait, which an emulator's slow hashes
+                // make longer than the bound.
+                const Clock::duration bound =
+                    index == Login
+                        ? std::max<Clock::duration>(honest[index].bound,
+                                                    alone[index] * (addresses / 2 + HashTurnsToSpare))
+                        : honest[index].bound;
+                EXPECT_LT(slowest[index], alone[index] + bound) << honest[index].name;
                 answers += fmt::format(", {} {:.0f} ms ({:.0f} alone)", honest[index].name,
                                        Milliseconds(slowest[index]), Milliseconds(alone[index]));
             }
