@@ -435,8 +435,8 @@ public:
         return started;
     }
 
-    /// Waits until the server has read the header of `count` requests. A request without a body has then
-    /// found its place in the queue, or been refused, before the server reads the next header.
+    /// Waits until the server has read the header of `count` requests. A request without a body finds its
+    /// place in the queue, or is refused, just after, before the server reads the next header.
     void Screened(size_t count) {
         std::unique_lock lock(mutex);
         changed.wait_for(lock, 20s, [&] { return screened >= count; });
@@ -508,6 +508,9 @@ TEST(HttpServerTest, WhenTheHashQueueIsFullTheAddressWithTheMostWaitingGivesWay)
     hashing.Screened(2 + attacker.size());
     std::future<Exchange> honest = hashing.Ask("127.0.0.1", "/hash?honest");
     hashing.Screened(3 + attacker.size());
+    // The server reads its headers one after another, so once a later request is answered, the honest one
+    // has found its place.
+    EXPECT_EQ(hashing.Ask("127.0.0.1", "/clock").get().status, 200);
     hashing.permits.release(100);
     EXPECT_EQ(honest.get().status, 200);
     std::vector<Exchange> refused;
