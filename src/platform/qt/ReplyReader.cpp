@@ -18,6 +18,8 @@ constexpr int FirstFinalStatus = 200;
 /// back to a last chunk that it has begun with fewer bytes than that, so a chunked body is handed to it only
 /// in pieces of at least this many, which any body that is yet to end still has to come.
 constexpr size_t ShortestChunkedEnd = 5;
+/// The shape of a status line that gives no reason.
+constexpr std::string_view StatusWithoutReason = "HTTP/1.1 200";
 
 constexpr std::string_view HeaderTooLong = "回复头过长,已放弃:";
 constexpr std::string_view BodyTooLong = "回复过长,已放弃:";
@@ -46,8 +48,37 @@ ReplyReader::~ReplyReader() = default;
 ReplyReader::Outcome ReplyReader::Take(std::string_view bytes) {
     if (outcome != Outcome::Reading)
         return outcome;
-    pending.append(bytes);
+    Append(bytes);
     return Read();
+}
+
+void ReplyReader::Append(std::string_view bytes) {
+    size_t at = 0;
+    for (; at < bytes.size() && isInHeader; ++at) {
+        const char byte = bytes[at];
+        if (byte != '\n') {
+            if (afterReturn)
+                ++lineBytes;
+            afterReturn = byte == '\r';
+            lineBytes += afterReturn ? 0 : 1;
+            if (isStatusLine && !afterReturn && statusLine.size() <= StatusWithoutReason.size())
+                statusLine += byte;
+            pending += byte;
+            continue;
+        }
+        // "HTTP/1.1 200" and nothing more.
+        if (isStatusLine && statusLine.size() == StatusWithoutReason.size() &&
+            statusLine.starts_with("HTTP/") && statusLine[StatusWithoutReason.size() - 4] == ' ')
+            pending.insert(pending.size() - (afterReturn ? 1 : 0), " ");
+        if (!afterReturn)
+            pending += '\r';
+        pending += '\n';
+        isInHeader = lineBytes > 0;
+        isStatusLine = false;
+        afterReturn = false;
+        lineBytes = 0;
+    }
+    pending.append(bytes.substr(at));
 }
 
 ReplyReader::Outcome ReplyReader::End() {
@@ -119,6 +150,11 @@ ReplyReader::Outcome ReplyReader::Read() {
                 // An interim answer, such as 100 Continue; the real one follows, within the same bound.
                 parser = std::make_unique<Parser>(isHead);
                 response = {};
+                const std::string rest = pending.substr(taken);
+                pending.resize(taken);
+                isInHeader = isStatusLine = true;
+                statusLine.clear();
+                Append(rest);
             }
         }
     }

@@ -39,6 +39,10 @@ public:
 private:
     class Parser;
 
+    /// Adds what has arrived to what waits. A header's lines are written in full as they come: a bare line
+    /// feed ends a line as a carriage return and a line feed do, and a status without a reason gets the space
+    /// after its code, as servers that write them mean them and the parser wants them.
+    void Append(std::string_view bytes);
     Outcome Read();
     Outcome ReadHeader();
     Outcome ReadBody();
@@ -51,6 +55,12 @@ private:
     std::unique_ptr<Parser> parser;
     /// What has arrived and the parser has not yet taken.
     std::string pending;
+    /// Of the header whose lines are still being written in full.
+    bool isInHeader = true;
+    bool isStatusLine = true;
+    bool afterReturn = false;
+    size_t lineBytes = 0;
+    std::string statusLine;
     /// Of the interim answers and the header.
     size_t headerBytes = 0;
     /// Of a chunked body: the lines around its chunks.

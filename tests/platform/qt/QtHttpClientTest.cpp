@@ -113,9 +113,11 @@ TEST_F(QtHttpClientTest, ReadsAReplyHoweverItIsFramedAndGivesUpOnAHeaderPastItsB
         {"/longest", header(Most, "Content-Length: 2\r\n") + "ok"},
         {"/too-long", header(Most + 1, "Content-Length: 2\r\n") + "ok"},
         {"/until-closed", "HTTP/1.0 200 OK\r\nX-Kind: no length\r\n\r\nthe rest"},
-        {"/bare-line-feeds", "HTTP/1.0 200 OK\nContent-Length: 2\n\nok"},
+        {"/bare-line-feeds", "HTTP/1.0 200 OK\nContent-Length: 5\n\no\nk\n\n"},
         {"/no-reason", "HTTP/1.1 200\r\nContent-Length: 2\r\n\r\nok"},
+        {"/no-reason-bare", "HTTP/1.0 404\nContent-Length: 2\n\nno"},
         {"/interim", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 201 Created\r\nContent-Length: 2\r\n\r\nok"},
+        {"/interim-bare", "HTTP/1.1 100\n\nHTTP/1.1 201 Created\nContent-Length: 3\n\no\nk"},
         {"/chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
                     "3;name=value\r\nabc\r\nA\r\n0123456789\r\n0\r\nX-Trailer: 1\r\n\r\n"},
         {"/twice", "HTTP/1.1 200 OK\r\nX-Twice: 1\r\nx-twice: 2\r\nContent-Length: 0\r\n\r\n"},
@@ -147,10 +149,12 @@ TEST_F(QtHttpClientTest, ReadsAReplyHoweverItIsFramedAndGivesUpOnAHeaderPastItsB
         {"/longest", 200, "ok"},
         {"/too-long", 0, ""},
         {"/until-closed", 200, "the rest", "x-kind", "no length"},
-        // The parser wants lines that end in both characters, and a space after the status.
-        {"/bare-line-feeds", 0, ""},
-        {"/no-reason", 0, ""},
+        // A header's lines may end in a bare line feed, and a status may have no reason; a body is as sent.
+        {"/bare-line-feeds", 200, "o\nk\n\n"},
+        {"/no-reason", 200, "ok"},
+        {"/no-reason-bare", 404, "no"},
         {"/interim", 201, "ok"},
+        {"/interim-bare", 201, "o\nk"},
         {"/chunks", 200, "abc0123456789"},
         {"/twice", 200, "", "x-twice", "1, 2"},
         {"/not-http", 0, ""},
